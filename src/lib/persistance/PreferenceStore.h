@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+
+#include "lib/persistance/IPreferenceStore.h"
+#include "lib/util/ObserverList.h"
+
+namespace dunmerrow::lib::persistance {
+
+// The program's preference store: values over defaults, change events, and the
+// properties file it is loaded from and saved to.
+class PreferenceStore : public IPreferenceStore {
+public:
+    // Called with the failure of a change listener; the other listeners are still told.
+    using ListenerErrorHandler = std::function<void(const std::exception&)>;
+
+    PreferenceStore();
+    explicit PreferenceStore(std::string fileName);
+
+    bool getBoolean(std::string_view key) const override;
+    int getInt(std::string_view key) const override;
+    std::string getString(std::string_view key) const override;
+    bool getDefaultBoolean(std::string_view key) const override;
+    int getDefaultInt(std::string_view key) const override;
+    std::string getDefaultString(std::string_view key) const override;
+    bool contains(std::string_view key) const override;
+
+    using IPreferenceStore::setValue;
+    void setValue(std::string_view key, bool value) override;
+    void setValue(std::string_view key, int value) override;
+    void setValue(std::string_view key, std::string_view value) override;
+    void setDefault(std::string_view key, std::string_view value) override;
+
+    bool needsSaving() const override;
+
+    void addPropertyChangeListener(IPropertyChangeListener* listener) override;
+    void removePropertyChangeListener(IPropertyChangeListener* listener) override;
+
+    const std::string& getFileName() const { return fileName_; }
+
+    // Replaces the handler of listener failures; the default one logs the failure.
+    void setListenerErrorHandler(ListenerErrorHandler handler);
+
+    // The rules of the typed getters, applied to one text (absent: nullptr).
+    static bool toBoolean(const std::string* text);
+    static int toInt(const std::string* text);
+
+private:
+    using Table = std::map<std::string, std::string, std::less<>>;
+
+    // Reads the key's text (values, then defaults) under the read lock and hands it to fn.
+    template <typename Fn>
+    auto read(std::string_view key, bool defaultsOnly, Fn&& fn) const;
+
+    void store(std::string_view key, std::string text);
+    void firePropertyChange(std::string_view key, PreferenceValue oldValue,
+                            PreferenceValue newValue);
+
+    std::string fileName_;
+    mutable std::shared_mutex mutex_;
+    Table values_;
+    Table defaults_;
+    bool dirty_ = false;
+    util::ObserverList<IPropertyChangeListener> listeners_;
+    std::mutex handlerMutex_;
+    ListenerErrorHandler errorHandler_;
+};
+
+}  // namespace dunmerrow::lib::persistance
