@@ -1,0 +1,206 @@
+#include "lib/util/Timer.h"
+
+#include <log4cplus/thread/threads.h>
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "lib/util/ClassLogger.h"
+#include "lib/util/IllegalArgumentError.h"
+#include "lib/util/IllegalStateError.h"
+#include "lib/util/NullPointerError.h"
+
+namespace dunmerrow::lib::util {
+namespace {
+
+log4cplus::Logger logger() {
+    return classLogger("com.dunmerrow.lib.util.Timer");
+}
+
+std::string nextThreadName() {
+    static std::atomic<unsigned> counter{0};
+    return "Timer-" + std::to_string(counter.fetch_add(1));
+}
+
+void runGuarded(TimerTask& task) {
+    try {
+        task.run();
+    } catch (const std::exception& e) {
+        LOG4CPLUS_ERROR(logger(), "run: exception [" << e.what() << "]");
+    } catch (...) {
+        LOG4CPLUS_ERROR(logger(), "run: exception [unknown]");
+    }
+}
+
+}  // namespace
+
+struct Timer::State {
+    struct Entry {
+        SteadyTime due;
+        std::uint64_t sequence;  // keeps tasks due at the same time in scheduling order
+        std::shared_ptr<TimerTask> task;
+        std::int64_t periodMs;  // 0 for a one-shot task
+    };
+    // Heap order: the earliest entry at the front.
+    static bool later(const Entry& a, const Entry& b) {
+        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+    }
+
+    const std::string name = nextThreadName();
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    bool cancelled = false;
+    std::uint64_t nextSequence = 0;
+    std::vector<Entry> queue;
+
+    void push(Entry entry) {
+        queue.push_back(std::move(entry));
+        std::push_heap(queue.begin(), queue.end(), later);
+    }
+    Entry pop() {
+        std::pop_heap(queue.begin(), queue.end(), later);
+        Entry entry = std::move(queue.back());
+        queue.pop_back();
+        return entry;
+    }
+};
+
+Timer::Timer() : state_(std::make_shared<State>()) {
+    std::thread(loop, state_).detach();
+}
+
+Timer::~Timer() {
+    cancel();
+}
+
+const std::string& Timer::name() const {
+    return state_->name;
+}
+
+void Timer::schedule(std::shared_ptr<TimerTask> task, std::int64_t delayMs) {
+    if (delayMs < 0) {
+        throw IllegalArgumentError("Negative delay.");
+    }
+    enqueue(std::move(task), std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs),
+            0);
+}
+
+void Timer::schedule(std::shared_ptr<TimerTask> task, WallTime time) {
+    enqueue(std::move(task), std::max(toSteady(time), std::chrono::steady_clock::now()), 0);
+}
+
+void Timer::scheduleAtFixedRate(std::shared_ptr<TimerTask> task, std::int64_t delayMs,
+                                std::int64_t periodMs) {
+    if (delayMs < 0) {
+        throw IllegalArgumentError("Negative delay.");
+    }
+    if (periodMs <= 0) {
+        throw IllegalArgumentError("Non-positive period.");
+    }
+    enqueue(std::move(task), std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs),
+            periodMs);
+}
+
+void Timer::scheduleAtFixedRate(std::shared_ptr<TimerTask> task, WallTime firstTime,
+                                std::int64_t periodMs) {
+    if (periodMs <= 0) {
+        throw IllegalArgumentError("Non-positive period.");
+    }
+    enqueue(std::move(task), toSteady(firstTime), periodMs);
+}
+
+Timer::SteadyTime Timer::toSteady(WallTime time) {
+    const auto untilThen = time - std::chrono::system_clock::now();
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(untilThen);
+}
+
+void Timer::enqueue(std::shared_ptr<TimerTask> task, SteadyTime first, std::int64_t periodMs) {
+    if (!task) {
+        throw NullPointerError("task");
+    }
+    std::lock_guard lock(state_->mutex);
+    if (state_->cancelled) {
+        throw IllegalStateError("Timer already cancelled.");
+    }
+    {
+        std::lock_guard taskLock(task->mutex_);
+        if (task->state_ != TimerTask::State::VIRGIN) {
+            throw IllegalStateError("Task already scheduled or cancelled");
+        }
+        task->state_ = TimerTask::State::SCHEDULED;
+    }
+    state_->push({first, state_->nextSequence++, std::move(task), periodMs});
+    state_->wakeUp.notify_all();
+}
+
+void Timer::cancel() {
+    std::vector<State::Entry> dropped;
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->cancelled = true;
+        dropped.swap(state_->queue);
+        state_->wakeUp.notify_all();
+    }
+    // The dropped tasks are released here, outside the lock.
+}
+
+void Timer::loop(std::shared_ptr<State> state) {
+    pthread_setname_np(pthread_self(), state->name.c_str());
+    log4cplus::thread::setCurrentThreadName(LOG4CPLUS_STRING_TO_TSTRING(state->name));
+
+    std::unique_lock lock(state->mutex);
+    while (!state->cancelled) {
+        if (state->queue.empty()) {
+            state->wakeUp.wait(lock);
+            continue;
+        }
+        const State::Entry& next = state->queue.front();
+        if (next.task->isCancelled()) {
+            State::Entry stale = state->pop();
+            lock.unlock();
+            stale.task.reset();
+            lock.lock();
+            continue;
+        }
+        if (next.due > std::chrono::steady_clock::now()) {
+            state->wakeUp.wait_until(lock, next.due);
+            continue;
+        }
+        State::Entry entry = state->pop();
+        std::shared_ptr<TimerTask> task = entry.task;
+        bool runNow = true;
+        {
+            std::lock_guard taskLock(task->mutex_);
+            if (task->state_ == TimerTask::State::CANCELLED) {
+                runNow = false;
+            } else if (entry.periodMs == 0) {
+                task->state_ = TimerTask::State::EXECUTED;
+            }
+        }
+        if (runNow && entry.periodMs > 0) {
+            entry.due += std::chrono::milliseconds(entry.periodMs);
+            state->push(std::move(entry));
+        }
+        lock.unlock();
+        if (runNow) {
+            runGuarded(*task);
+        }
+        // Tasks are released outside the lock: their destructors may use this timer.
+        task.reset();
+        entry.task.reset();
+        lock.lock();
+    }
+    std::vector<State::Entry> dropped;
+    dropped.swap(state->queue);
+    lock.unlock();
+}
+
+}  // namespace dunmerrow::lib::util
