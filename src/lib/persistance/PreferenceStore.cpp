@@ -1,10 +1,22 @@
 #include "lib/persistance/PreferenceStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <sstream>
+#include <stdexcept>
 
 #include "lib/util/ClassLogger.h"
+#include "lib/util/IoError.h"
+#include "lib/util/Properties.h"
 
 namespace dunmerrow::lib::persistance {
 
@@ -20,6 +32,65 @@ const std::string* lookup(const std::map<std::string, std::string, std::less<>>&
                           std::string_view key) {
     auto found = table.find(key);
     return found == table.end() ? nullptr : &found->second;
+}
+
+std::string describeErrno(const std::string& what, const std::string& path, int error) {
+    return what + " [" + path + "]: " + std::strerror(error);
+}
+
+// A file descriptor closed when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() { close(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int close() {
+        int result = 0;
+        if (fd_ >= 0) {
+            result = ::close(fd_);
+            fd_ = -1;
+        }
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+// A temporary file removed when it goes, unless it has been renamed into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+    ~TemporaryFile() {
+        if (!path_.empty()) {
+            ::unlink(path_.c_str());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const std::string& path() const { return path_; }
+    void release() { path_.clear(); }
+
+private:
+    std::string path_;
+};
+
+void writeAll(int fd, const std::string& text, const std::string& path) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw util::IoError(describeErrno("Cannot write preferences file", path, errno));
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
 }
 
 }  // namespace
@@ -89,6 +160,82 @@ void PreferenceStore::store(std::string_view key, std::string text) {
     std::unique_lock lock(mutex_);
     values_.insert_or_assign(std::string(key), std::move(text));
     dirty_ = true;
+    ++generation_;
+}
+
+void PreferenceStore::load() {
+    if (fileName_.empty()) {
+        throw util::IoError("File name not specified");
+    }
+    std::ifstream in(fileName_, std::ios::binary);
+    if (!in) {
+        throw util::IoError(describeErrno("Cannot read preferences file", fileName_, errno));
+    }
+    util::Properties properties;
+    try {
+        properties.load(in);
+    } catch (const util::IoError&) {
+        throw util::IoError("Cannot read preferences file [" + fileName_ + "]");
+    }
+    std::unique_lock lock(mutex_);
+    for (const auto& [key, value] : properties.entries()) {
+        values_.insert_or_assign(key, value);
+    }
+    dirty_ = false;
+    ++generation_;
+}
+
+void PreferenceStore::save() {
+    if (fileName_.empty()) {
+        throw util::IoError("File name not specified");
+    }
+    util::Properties properties;
+    unsigned long generation = 0;
+    {
+        std::shared_lock lock(mutex_);
+        for (const auto& [key, value] : values_) {
+            properties.setProperty(key, value);
+        }
+        generation = generation_;
+    }
+    std::ostringstream text;
+    properties.store(text);
+
+    std::string pattern = fileName_ + ".tmpXXXXXX";
+    FileDescriptor fd(::mkstemp(pattern.data()));
+    if (fd.get() < 0) {
+        throw util::IoError(
+            describeErrno("Cannot create a temporary file beside", fileName_, errno));
+    }
+    TemporaryFile temporary(pattern);
+    // Keep the permissions of the file being replaced.
+    struct stat existing {};
+    if (::stat(fileName_.c_str(), &existing) == 0) {
+        ::fchmod(fd.get(), existing.st_mode & 07777);
+    }
+    writeAll(fd.get(), text.str(), temporary.path());
+    if (::fsync(fd.get()) != 0) {
+        throw util::IoError(describeErrno("Cannot sync preferences file", temporary.path(), errno));
+    }
+    if (fd.close() != 0) {
+        throw util::IoError(
+            describeErrno("Cannot close preferences file", temporary.path(), errno));
+    }
+    if (::rename(temporary.path().c_str(), fileName_.c_str()) != 0) {
+        throw util::IoError(describeErrno("Cannot replace preferences file", fileName_, errno));
+    }
+    temporary.release();
+    // Make the rename itself durable; a failure here leaves a complete file either way.
+    std::string folder = std::filesystem::path(fileName_).parent_path().string();
+    FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
+    if (directory.get() >= 0) {
+        ::fsync(directory.get());
+    }
+
+    std::unique_lock lock(mutex_);
+    if (generation_ == generation) {
+        dirty_ = false;
+    }
 }
 
 void PreferenceStore::setValue(std::string_view key, bool value) {
@@ -141,6 +288,20 @@ void PreferenceStore::setListenerErrorHandler(ListenerErrorHandler handler) {
     errorHandler_ = std::move(handler);
 }
 
+void PreferenceStore::reportListenerError(const PropertyChangeEvent& event,
+                                          const std::exception& error) {
+    LOG4CPLUS_ERROR(log(), "Error notifying a preference change listener. key["
+                               << event.property << "] error[" << error.what() << "]");
+    ListenerErrorHandler handler;
+    {
+        std::lock_guard lock(handlerMutex_);
+        handler = errorHandler_;
+    }
+    if (handler) {
+        handler(error);
+    }
+}
+
 void PreferenceStore::firePropertyChange(std::string_view key, PreferenceValue oldValue,
                                          PreferenceValue newValue) {
     auto snapshot = listeners_.snapshot();
@@ -153,16 +314,9 @@ void PreferenceStore::firePropertyChange(std::string_view key, PreferenceValue o
         try {
             listener->propertyChange(event);
         } catch (const std::exception& error) {
-            LOG4CPLUS_ERROR(log(), "Error notifying a preference change listener. key["
-                                       << event.property << "] error[" << error.what() << "]");
-            ListenerErrorHandler handler;
-            {
-                std::lock_guard lock(handlerMutex_);
-                handler = errorHandler_;
-            }
-            if (handler) {
-                handler(error);
-            }
+            reportListenerError(event, error);
+        } catch (...) {
+            reportListenerError(event, std::runtime_error("unknown error"));
         }
     }
 }

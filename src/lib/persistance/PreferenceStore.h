@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <shared_mutex>
 #include <string>
@@ -38,6 +40,17 @@ public:
 
     bool needsSaving() const override;
 
+    // Reads the file into the values table (keys it lacks keep their values) and clears the
+    // unsaved-changes flag. Raises IoError when there is no file name or the file cannot be
+    // read, and the reader's IllegalArgumentError for a malformed escape; the table is then
+    // unchanged.
+    void load();
+
+    // Writes the values table to the file, replacing it atomically (temporary file in the same
+    // folder, synced, then renamed), and clears the flag. Raises IoError on failure, leaving
+    // the old file as it was.
+    void save();
+
     void addPropertyChangeListener(IPropertyChangeListener* listener) override;
     void removePropertyChangeListener(IPropertyChangeListener* listener) override;
 
@@ -60,12 +73,16 @@ private:
     void store(std::string_view key, std::string text);
     void firePropertyChange(std::string_view key, PreferenceValue oldValue,
                             PreferenceValue newValue);
+    void reportListenerError(const PropertyChangeEvent& event, const std::exception& error);
 
     std::string fileName_;
     mutable std::shared_mutex mutex_;
     Table values_;
     Table defaults_;
     bool dirty_ = false;
+    // Counts changes of the values table, so that a save clears the flag only when nothing
+    // changed while it wrote.
+    unsigned long generation_ = 0;
     util::ObserverList<IPropertyChangeListener> listeners_;
     std::mutex handlerMutex_;
     ListenerErrorHandler errorHandler_;

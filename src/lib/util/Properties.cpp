@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -278,7 +279,13 @@ std::string unescape(std::string_view bytes) {
 }  // namespace
 
 void Properties::load(std::istream& in) {
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& error) {
+        // A file buffer reports a failed read (a folder, say) by throwing.
+        throw IoError(std::string("Error reading a properties stream: ") + error.what());
+    }
     if (in.bad()) {
         throw IoError("Error reading a properties stream");
     }
