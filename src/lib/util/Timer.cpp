@@ -170,8 +170,9 @@ void Timer::loop(std::shared_ptr<State> state) {
             lock.lock();
             continue;
         }
-        if (next.due > std::chrono::steady_clock::now()) {
-            state->wakeUp.wait_until(lock, next.due);
+        if (const SteadyTime due = next.due; due > std::chrono::steady_clock::now()) {
+            // A copy: the queue may change while waiting.
+            state->wakeUp.wait_until(lock, due);
             continue;
         }
         State::Entry entry = state->pop();

@@ -81,6 +81,17 @@ std::shared_ptr<FnTask> task(std::function<void()> fn) {
     return std::make_shared<FnTask>(std::move(fn));
 }
 
+// What the tasks of one test record and wait on. Tasks hold it by shared_ptr: a cancelled
+// timer does not wait for its last run, which may therefore outlive the test's stack frame.
+struct Probe {
+    Events events;
+    Gate started, release, finished;
+};
+
+std::shared_ptr<Probe> probe() {
+    return std::make_shared<Probe>();
+}
+
 std::string currentThreadName() {
     char name[32] = {};
     pthread_getname_np(pthread_self(), name, sizeof name);
@@ -88,15 +99,15 @@ std::string currentThreadName() {
 }
 
 TEST(TimerTest, OneShotTasksRunInDueOrderOnTheNamedThread) {
-    Events events;
+    auto p = probe();
     Timer timer;
-    timer.schedule(task([&] { events.add("c@" + currentThreadName()); }), 60);
-    timer.schedule(task([&] { events.add("a@" + currentThreadName()); }), 0);
-    timer.schedule(task([&] { events.add("b@" + currentThreadName()); }),
+    timer.schedule(task([p] { p->events.add("c@" + currentThreadName()); }), 60);
+    timer.schedule(task([p] { p->events.add("a@" + currentThreadName()); }), 0);
+    timer.schedule(task([p] { p->events.add("b@" + currentThreadName()); }),
                    std::chrono::system_clock::now() + 30ms);
-    ASSERT_TRUE(events.waitForCount(3));
+    ASSERT_TRUE(p->events.waitForCount(3));
     const std::string at = "@" + timer.name();
-    EXPECT_EQ(events.all(), (std::vector<std::string>{"a" + at, "b" + at, "c" + at}));
+    EXPECT_EQ(p->events.all(), (std::vector<std::string>{"a" + at, "b" + at, "c" + at}));
     EXPECT_EQ(timer.name().rfind("Timer-", 0), 0u);
     Timer other;
     EXPECT_NE(other.name(), timer.name());
@@ -105,33 +116,32 @@ TEST(TimerTest, OneShotTasksRunInDueOrderOnTheNamedThread) {
 TEST(TimerTest, FixedRateMakesUpMissedRunsAtOnce) {
     // First run 150 s ago with a period of 60 s: the runs due at -150 s, -90 s and -30 s are
     // all made up now, back to back; the next one is not due for another 30 s.
-    Events events;
+    auto p = probe();
     Timer timer;
-    timer.scheduleAtFixedRate(task([&] { events.add("run"); }),
+    timer.scheduleAtFixedRate(task([p] { p->events.add("run"); }),
                               std::chrono::system_clock::now() - 150s, 60'000);
-    ASSERT_TRUE(events.waitForCount(3));
+    ASSERT_TRUE(p->events.waitForCount(3));
     std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(events.count(), 3u);
+    EXPECT_EQ(p->events.count(), 3u);
 }
 
 TEST(TimerTest, TaskCancelStopsOnlyThatTask) {
-    Events events;
-    Gate repeated, oneShotRan;
+    auto p = probe();
     Timer timer;
-    auto pending = task([&] { events.add("pending"); });
-    auto repeating = task([&] {
-        events.add("repeating");
-        repeated.open();
+    auto pending = task([p] { p->events.add("pending"); });
+    auto repeating = task([p] {
+        p->events.add("repeating");
+        p->started.open();
     });
-    auto oneShot = task([&] {
-        events.add("oneShot");
-        oneShotRan.open();
+    auto oneShot = task([p] {
+        p->events.add("oneShot");
+        p->finished.open();
     });
     timer.schedule(pending, 60'000);
     timer.scheduleAtFixedRate(repeating, 0, 10);
     timer.schedule(oneShot, 0);
-    ASSERT_TRUE(repeated.wait());
-    ASSERT_TRUE(oneShotRan.wait());
+    ASSERT_TRUE(p->started.wait());
+    ASSERT_TRUE(p->finished.wait());
 
     EXPECT_TRUE(pending->cancel());    // a one-shot run was still to come
     EXPECT_TRUE(repeating->cancel());  // repeating tasks always have runs to come
@@ -139,13 +149,12 @@ TEST(TimerTest, TaskCancelStopsOnlyThatTask) {
     EXPECT_FALSE(pending->cancel());   // already cancelled
 
     // The timer goes on with other tasks; once this one ran, no cancelled run is left.
-    Gate ran;
-    timer.schedule(task([&] { ran.open(); }), 0);
-    ASSERT_TRUE(ran.wait());
-    const auto seen = events.count();
+    timer.schedule(task([p] { p->release.open(); }), 0);
+    ASSERT_TRUE(p->release.wait());
+    const auto seen = p->events.count();
     std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(events.count(), seen);
-    for (const auto& event : events.all()) {
+    EXPECT_EQ(p->events.count(), seen);
+    for (const auto& event : p->events.all()) {
         EXPECT_NE(event, "pending");
     }
 }
@@ -182,75 +191,82 @@ TEST(TimerTest, RejectsInvalidScheduling) {
 }
 
 TEST(TimerTest, CancelNeverWaitsForRunInProgress) {
-    Gate started, release, finished;
-    Events events;
+    auto p = probe();
     auto timer = std::make_unique<Timer>();
-    timer->scheduleAtFixedRate(task([&] {
-                                   events.add("run");
-                                   started.open();
-                                   release.wait();
-                                   finished.open();
+    timer->scheduleAtFixedRate(task([p] {
+                                   p->events.add("run");
+                                   p->started.open();
+                                   p->release.wait();
+                                   p->finished.open();
                                }),
                                0, 5);
-    ASSERT_TRUE(started.wait());
+    ASSERT_TRUE(p->started.wait());
 
     // Returns while the run is still blocked; then the timer object goes away altogether.
     timer->cancel();
     timer.reset();
 
-    release.open();
-    ASSERT_TRUE(finished.wait());
+    p->release.open();
+    ASSERT_TRUE(p->finished.wait());
     std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(events.count(), 1u);  // no run after the cancelled one
+    EXPECT_EQ(p->events.count(), 1u);  // no run after the cancelled one
 }
 
 TEST(TimerTest, TaskCanCancelItsOwnTimerAndStartAnother) {
-    Events events;
-    Gate replacementRan;
-    auto first = std::make_shared<Timer>();
-    std::shared_ptr<Timer> second;
-    first->scheduleAtFixedRate(task([&] {
-                                   events.add("first@" + currentThreadName());
-                                   if (events.count() == 2) {
-                                       first->cancel();
-                                       second = std::make_shared<Timer>();
-                                       second->schedule(
-                                           task([&] {
-                                               events.add("second@" + currentThreadName());
-                                               replacementRan.open();
-                                           }),
-                                           0);
-                                   }
-                               }),
-                               0, 5);
-    ASSERT_TRUE(replacementRan.wait());
+    // The run that replaces the timer keeps both timers in the probe-owned slots.
+    struct Timers {
+        std::shared_ptr<Timer> first = std::make_shared<Timer>();
+        std::shared_ptr<Timer> second;
+    };
+    auto p = probe();
+    auto timers = std::make_shared<Timers>();
+    const std::string firstName = timers->first->name();
+    timers->first->scheduleAtFixedRate(
+        task([p, t = std::weak_ptr<Timers>(timers)] {
+            p->events.add("first@" + currentThreadName());
+            auto timers = t.lock();
+            if (timers && p->events.count() == 2) {
+                timers->first->cancel();
+                timers->second = std::make_shared<Timer>();
+                timers->second->schedule(task([p] {
+                                             p->events.add("second@" + currentThreadName());
+                                             p->finished.open();
+                                         }),
+                                         0);
+            }
+        }),
+        0, 5);
+    ASSERT_TRUE(p->finished.wait());
     std::this_thread::sleep_for(50ms);
-    const std::string one = "first@" + first->name();
-    EXPECT_EQ(events.all(), (std::vector<std::string>{one, one, "second@" + second->name()}));
+    const std::string one = "first@" + firstName;
+    EXPECT_EQ(p->events.all(),
+              (std::vector<std::string>{one, one, "second@" + timers->second->name()}));
 }
 
 TEST(TimerTest, FailingRunIsLoggedAndLaterRunsStillHappen) {
     dunmerrow::test::LogCapture log;
-    Events events;
+    auto p = probe();
     Timer timer;
-    timer.scheduleAtFixedRate(task([&] {
-                                  events.add("run");
-                                  switch (events.count()) {
+    timer.scheduleAtFixedRate(task([p] {
+                                  p->events.add("run");
+                                  switch (p->events.count()) {
                                       case 1:
                                           throw std::runtime_error("update failed");
                                       case 2:
                                           throw 42;
+                                      case 3:
+                                          p->finished.open();
+                                          break;
                                       default:
                                           break;
                                   }
                               }),
                               0, 5);
-    ASSERT_TRUE(events.waitForCount(3));
+    ASSERT_TRUE(p->finished.wait());
     timer.cancel();
     const auto errors = log.messages("ERROR");
-    ASSERT_GE(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "run: exception [update failed]");
-    EXPECT_EQ(errors[1], "run: exception [unknown]");
+    EXPECT_EQ(errors, (std::vector<std::string>{"run: exception [update failed]",
+                                                "run: exception [unknown]"}));
 }
 
 }  // namespace
