@@ -76,7 +76,6 @@ const SchedulerSettingsInterface* Coordinator::getRestSettings() const {
 
 bool Coordinator::update(int seconds, bool active) {
     bool announce = false;
-    bool holding = false;
     {
         std::lock_guard lock(mutex_);
         if (activeScheduler_.load(std::memory_order_relaxed) == nullptr) {
@@ -105,13 +104,13 @@ bool Coordinator::update(int seconds, bool active) {
                 }
             }
         }
-        holding = activeScheduler_.load(std::memory_order_relaxed) != nullptr;
     }
     if (announce) {
         notifyRestDueObservers();
     }
     notifyUpdateObservers();
-    return holding;
+    // Read after the observers, which may already have dealt with the pause.
+    return activeScheduler_.load(std::memory_order_acquire) != nullptr;
 }
 
 void Coordinator::insert(const RestType& type) {
