@@ -41,33 +41,29 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// Index of the first line starting with prefix, or -1.
-int find(const std::vector<std::string>& lines, const std::string& prefix, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i) {
-        if (lines[i].starts_with(prefix)) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 TEST(ExceptionHelperTest, OwnErrorWithCauseListsBothWithTheirFrames) {
     try {
         exceptionhelpertest::startUp();
         FAIL() << "nothing thrown";
-    } catch (const std::exception& error) {
-        auto lines = linesOf(ExceptionHelper::stackTraceAsString(error));
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines[0], "IllegalStateError: start-up failed");
-        int cause = find(lines, "Caused by: ");
-        ASSERT_GT(cause, 1) << "no own frames before the cause";
-        EXPECT_EQ(lines[cause], "Caused by: IoError: disk gone");
-        for (int i = 1; i < cause; ++i) {
-            EXPECT_TRUE(lines[i].starts_with("\tat ")) << lines[i];
+    } catch (const IllegalStateError& error) {
+        // Which frames survive inlining depends on the build; the layout does not.
+        std::vector<std::string> expected{"IllegalStateError: start-up failed"};
+        for (const auto& frame : error.frames()) {
+            expected.push_back("\tat " + frame);
         }
-        EXPECT_GT(lines.size(), static_cast<std::size_t>(cause + 1)) << "no frames of the cause";
-        EXPECT_NE(find(lines, "\tat exceptionhelpertest::startUp()", 1), -1);
-        EXPECT_NE(find(lines, "\tat exceptionhelpertest::readSettings()", cause), -1);
+        const auto* nested = dynamic_cast<const std::nested_exception*>(&error);
+        ASSERT_NE(nested, nullptr);
+        try {
+            nested->rethrow_nested();
+        } catch (const IoError& cause) {
+            expected.push_back("Caused by: IoError: disk gone");
+            for (const auto& frame : cause.frames()) {
+                expected.push_back("\tat " + frame);
+            }
+            EXPECT_FALSE(cause.frames().empty());
+        }
+        EXPECT_FALSE(error.frames().empty());
+        EXPECT_EQ(linesOf(ExceptionHelper::stackTraceAsString(error)), expected);
     }
 }
 
