@@ -63,6 +63,24 @@ std::exception_ptr causeOf(const std::exception& error) {
     return nullptr;
 }
 
+// The error's line, falling back to its C++ type name when its own type name fails.
+std::string oneLine(const std::exception& error) noexcept {
+    try {
+        return ExceptionHelper::describe(error);
+    } catch (const std::exception&) {
+    }
+    try {
+        const char* message = error.what();
+        std::string line = stripNestedWrapper(demangle(typeid(error).name()));
+        if (message != nullptr && *message != '\0') {
+            line += std::string(": ") + message;
+        }
+        return line;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 std::string ExceptionHelper::describe(const std::exception& error) {
@@ -99,14 +117,14 @@ std::string ExceptionHelper::stackTraceAsString(const std::exception& error) {
         }
         return out;
     } catch (const std::exception& failure) {
+        std::string line = oneLine(error);
         try {
-            std::string line = describe(error);
             LOG4CPLUS_ERROR(log(), "Stack trace conversion failed for:\n" << line);
-            LOG4CPLUS_ERROR(log(), "Failure caused by:\n" << describe(failure));
-            return line;
+            LOG4CPLUS_ERROR(log(), "Failure caused by:\n" << oneLine(failure));
         } catch (const std::exception&) {
-            return error.what();
+            // Logging is best effort here; the caller still gets the line.
         }
+        return line;
     }
 }
 

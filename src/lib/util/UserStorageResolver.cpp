@@ -66,7 +66,7 @@ std::optional<std::string> UserStorageResolver::tryCandidate(
         return std::nullopt;
     }
     std::string fullPath = candidatePath + fileSeparator() + appSubDir_;
-    if (fs::exists(fs::symlink_status(fullPath, error))) {
+    if (fs::exists(fullPath, error)) {
         LOG4CPLUS_DEBUG(log(), "Already exists fullPath[" << fullPath << "]");
         return fullPath;
     }

@@ -9,6 +9,7 @@
 
 #include "lib/util/IllegalStateError.h"
 #include "lib/util/IoError.h"
+#include "support/MemoryAppender.h"
 
 // External linkage, so that the frames can be named from the dynamic symbol table.
 namespace exceptionhelpertest {
@@ -24,6 +25,13 @@ namespace exceptionhelpertest {
         std::throw_with_nested(dunmerrow::lib::util::IllegalStateError("start-up failed"));
     }
 }
+
+// A broken error type whose own name cannot be read.
+class NamelessError : public std::runtime_error, public dunmerrow::lib::util::Throwable {
+public:
+    NamelessError() : std::runtime_error("no name") {}
+    const char* typeName() const noexcept override { return nullptr; }
+};
 
 }  // namespace exceptionhelpertest
 
@@ -113,6 +121,18 @@ TEST(ExceptionHelperTest, ForeignErrorsAndCausesAreNamedByTheirTypes) {
             EXPECT_EQ(linesOf(ExceptionHelper::stackTraceAsString(error)), c.lines);
         }
     }
+}
+
+TEST(ExceptionHelperTest, FailedConversionIsLoggedAndGivesTheOneLineText) {
+    test::LogCapture capture;
+    const exceptionhelpertest::NamelessError error;
+    EXPECT_EQ(ExceptionHelper::stackTraceAsString(error),
+              "exceptionhelpertest::NamelessError: no name");
+    auto errors = capture.messages("ERROR");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0],
+              "Stack trace conversion failed for:\nexceptionhelpertest::NamelessError: no name");
+    EXPECT_TRUE(errors[1].starts_with("Failure caused by:\nstd::logic_error: ")) << errors[1];
 }
 
 }  // namespace
