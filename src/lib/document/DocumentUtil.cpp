@@ -1,0 +1,168 @@
+#include "lib/document/DocumentUtil.h"
+
+#include <xercesc/dom/DOMDocumentType.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/dom/DOMLSOutput.hpp>
+#include <xercesc/dom/DOMLSSerializer.hpp>
+#include <xercesc/dom/DOMText.hpp>
+#include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "lib/document/OfflineEntityResolver.h"
+#include "lib/document/XercesPlatform.h"
+#include "lib/document/XmlErrorHandler.h"
+#include "lib/document/XmlParseError.h"
+#include "lib/util/IllegalArgumentError.h"
+#include "lib/util/IoError.h"
+#include "lib/util/NullPointerError.h"
+
+namespace dunmerrow::lib::document {
+
+namespace {
+
+using util::IllegalArgumentError;
+using util::IoError;
+using util::NullPointerError;
+
+std::string domMessage(const xercesc::DOMException& error) {
+    return "DOMException " + std::to_string(error.code) + ": " +
+           XercesPlatform::toUtf8(error.getMessage());
+}
+
+// Text of a document type declaration as written before the root element, or empty when the
+// document has none or its declaration names no external identifier.
+std::string doctypeText(const xercesc::DOMDocumentType* doctype) {
+    if (doctype == nullptr) {
+        return {};
+    }
+    const std::string name = XercesPlatform::toUtf8(doctype->getName());
+    const std::string publicId = XercesPlatform::toUtf8(doctype->getPublicId());
+    const std::string systemId = XercesPlatform::toUtf8(doctype->getSystemId());
+    if (!publicId.empty()) {
+        return "<!DOCTYPE " + name + " PUBLIC \"" + publicId + "\" \"" + systemId + "\">\n";
+    }
+    if (!systemId.empty()) {
+        return "<!DOCTYPE " + name + " SYSTEM \"" + systemId + "\">\n";
+    }
+    return {};
+}
+
+}  // namespace
+
+DocumentPtr DocumentUtil::parseFileToDoc(const std::filesystem::path& file) {
+    XercesPlatform::initialise();
+    const std::string content = XercesPlatform::readFile(file);
+    const std::u16string systemId = XercesPlatform::toXml(file.string());
+
+    OfflineEntityResolver resolver;
+    XmlErrorHandler errors;
+    xercesc::XercesDOMParser parser;
+    XercesPlatform::configure(parser, resolver);
+    parser.setErrorHandler(&errors);
+
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(content.data()),
+                                      content.size(), systemId.c_str(), false);
+    try {
+        parser.parse(source);
+    } catch (const xercesc::XMLException& error) {
+        throw XmlParseError(file.string() + ": " + XercesPlatform::toUtf8(error.getMessage()));
+    } catch (const xercesc::DOMException& error) {
+        throw XmlParseError(file.string() + ": " + domMessage(error));
+    }
+    DocumentPtr document(parser.adoptDocument());
+    if (!document || document->getDocumentElement() == nullptr) {
+        throw XmlParseError(file.string() + ": no root element");
+    }
+    return document;
+}
+
+void DocumentUtil::addElementWithAttributes(
+    xercesc::DOMElement* element, const char* name,
+    const std::vector<std::vector<std::string>>* attributes) {
+    if (element == nullptr) {
+        throw NullPointerError("element");
+    }
+    if (name == nullptr) {
+        throw NullPointerError("name");
+    }
+    if (attributes == nullptr) {
+        throw NullPointerError("attributes");
+    }
+    xercesc::DOMDocument* document = element->getOwnerDocument();
+    try {
+        std::unique_ptr<xercesc::DOMElement, XercesReleaser> child(
+            document->createElement(XercesPlatform::toXml(name).c_str()));
+        for (const auto& pair : *attributes) {
+            const std::string& attributeName = pair.at(0);
+            const std::string& attributeValue = pair.at(1);
+            child->setAttribute(XercesPlatform::toXml(attributeName).c_str(),
+                                XercesPlatform::toXml(attributeValue).c_str());
+        }
+        child->appendChild(document->createTextNode(u""));
+        element->appendChild(child.get());
+        child.release();
+    } catch (const xercesc::DOMException& error) {
+        throw IllegalArgumentError(domMessage(error));
+    }
+}
+
+void DocumentUtil::serializeDocToFile(const xercesc::DOMDocument* document,
+                                      const std::filesystem::path& file) {
+    if (document == nullptr) {
+        throw NullPointerError("document");
+    }
+    XercesPlatform::initialise();
+    const xercesc::DOMElement* root = document->getDocumentElement();
+    if (root == nullptr) {
+        throw IllegalArgumentError("document has no root element");
+    }
+
+    xercesc::DOMImplementation* implementation =
+        xercesc::DOMImplementationRegistry::getDOMImplementation(u"LS");
+    std::unique_ptr<xercesc::DOMLSSerializer, XercesReleaser> serializer(
+        implementation->createLSSerializer());
+    xercesc::DOMConfiguration* config = serializer->getDomConfig();
+    config->setParameter(xercesc::XMLUni::fgDOMWRTFormatPrettyPrint, false);
+    config->setParameter(xercesc::XMLUni::fgDOMXMLDeclaration, false);
+    serializer->setNewLine(u"\n");
+
+    xercesc::MemBufFormatTarget target;
+    std::unique_ptr<xercesc::DOMLSOutput, XercesReleaser> output(implementation->createLSOutput());
+    output->setEncoding(u"UTF-8");
+    output->setByteStream(&target);
+    try {
+        if (!serializer->write(root, output.get())) {
+            throw IoError(file.string() + " (serialisation failed)");
+        }
+    } catch (const xercesc::XMLException& error) {
+        throw IoError(file.string() + ": " + XercesPlatform::toUtf8(error.getMessage()));
+    } catch (const xercesc::DOMException& error) {
+        throw IoError(file.string() + ": " + domMessage(error));
+    }
+
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        const int cause = errno != 0 ? errno : EACCES;
+        throw IoError(file.string() + " (" + std::strerror(cause) + ")");
+    }
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" << doctypeText(document->getDoctype());
+    out.write(reinterpret_cast<const char*>(target.getRawBuffer()),
+              static_cast<std::streamsize>(target.getLen()));
+    out << '\n';
+    out.close();
+    if (!out) {
+        throw IoError(file.string() + " (write failed)");
+    }
+}
+
+}  // namespace dunmerrow::lib::document

@@ -1,0 +1,111 @@
+#include "lib/document/XercesPlatform.h"
+
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/TransService.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "lib/util/IoError.h"
+
+namespace dunmerrow::lib::document {
+
+namespace {
+
+// Caps entity expansion so that a document of nested internal entities cannot exhaust memory.
+// Only read by the parsers once set up, so one instance serves every thread.
+xercesc::SecurityManager& securityManager() {
+    static xercesc::SecurityManager manager;
+    static const bool limited = [] {
+        manager.setEntityExpansionLimit(100000);
+        return true;
+    }();
+    (void)limited;
+    return manager;
+}
+
+const char UTF8_NAME[] = "UTF-8";
+
+}  // namespace
+
+void XercesPlatform::initialise() {
+    // Xerces stays initialised until the process ends; terminating it while another thread
+    // parses would be unsafe.
+    static const bool initialised = [] {
+        xercesc::XMLPlatformUtils::Initialize();
+        return true;
+    }();
+    (void)initialised;
+}
+
+std::u16string XercesPlatform::toXml(std::string_view utf8) {
+    initialise();
+    if (utf8.empty()) {
+        return {};
+    }
+    xercesc::TranscodeFromStr text(reinterpret_cast<const XMLByte*>(utf8.data()), utf8.size(),
+                                   UTF8_NAME);
+    return std::u16string(text.str(), text.length());
+}
+
+std::string XercesPlatform::toUtf8(const XMLCh* text) {
+    if (text == nullptr || *text == 0) {
+        return {};
+    }
+    initialise();
+    xercesc::TranscodeToStr bytes(text, UTF8_NAME);
+    return std::string(reinterpret_cast<const char*>(bytes.str()), bytes.length());
+}
+
+std::string XercesPlatform::readFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw util::IoError(file.string() + " (Is a directory)");
+    }
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        const int cause = errno != 0 ? errno : ENOENT;
+        throw util::IoError(file.string() + " (" + std::strerror(cause) + ")");
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        throw util::IoError(file.string() + " (Read failed)");
+    }
+    return std::move(content).str();
+}
+
+void XercesPlatform::configure(xercesc::SAX2XMLReader& reader, xercesc::EntityResolver& resolver) {
+    using xercesc::XMLUni;
+    reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, false);
+    reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader.setFeature(XMLUni::fgXercesSchema, false);
+    reader.setFeature(XMLUni::fgXercesLoadSchema, false);
+    reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    reader.setProperty(XMLUni::fgXercesSecurityManager, &securityManager());
+    reader.setEntityResolver(&resolver);
+}
+
+void XercesPlatform::configure(xercesc::XercesDOMParser& parser,
+                               xercesc::EntityResolver& resolver) {
+    parser.setValidationScheme(xercesc::XercesDOMParser::Val_Never);
+    parser.setDoNamespaces(false);
+    parser.setDoSchema(false);
+    parser.setLoadSchema(false);
+    parser.setLoadExternalDTD(false);
+    parser.setDisableDefaultEntityResolution(true);
+    parser.setCreateEntityReferenceNodes(false);
+    parser.setSecurityManager(&securityManager());
+    parser.setEntityResolver(&resolver);
+}
+
+}  // namespace dunmerrow::lib::document

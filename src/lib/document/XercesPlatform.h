@@ -1,0 +1,41 @@
+#pragma once
+
+#include <xercesc/util/XercesDefs.hpp>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+XERCES_CPP_NAMESPACE_BEGIN
+class SAX2XMLReader;
+class XercesDOMParser;
+class EntityResolver;
+XERCES_CPP_NAMESPACE_END
+
+namespace dunmerrow::lib::document {
+
+// Xerces-C set-up shared by every XML reader and writer of the program: one initialisation per
+// process, UTF-8 transcoding, and the offline parser configuration (no external DTD, no
+// external entity, no schema, no network).
+class XercesPlatform {
+public:
+    XercesPlatform() = delete;
+
+    // Initialises Xerces once per process; safe to call from any thread, any number of times.
+    static void initialise();
+
+    // UTF-16 form of a UTF-8 text.
+    static std::u16string toXml(std::string_view utf8);
+    // UTF-8 form of a Xerces text; null gives the empty string.
+    static std::string toUtf8(const XMLCh* text);
+
+    // Whole content of a file; IoError when it cannot be opened or read.
+    static std::string readFile(const std::filesystem::path& file);
+
+    // Offline, non-validating, non-namespace-aware configuration. The resolver must outlive
+    // the parser.
+    static void configure(xercesc::SAX2XMLReader& reader, xercesc::EntityResolver& resolver);
+    static void configure(xercesc::XercesDOMParser& parser, xercesc::EntityResolver& resolver);
+};
+
+}  // namespace dunmerrow::lib::document

@@ -1,0 +1,23 @@
+#include "lib/document/XmlErrorHandler.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+
+#include <string>
+
+#include "lib/document/XercesPlatform.h"
+#include "lib/document/XmlParseError.h"
+
+namespace dunmerrow::lib::document {
+
+void XmlErrorHandler::warning(const xercesc::SAXParseException& /*error*/) {}
+
+void XmlErrorHandler::error(const xercesc::SAXParseException& /*error*/) {}
+
+void XmlErrorHandler::fatalError(const xercesc::SAXParseException& error) {
+    throw XmlParseError(XercesPlatform::toUtf8(error.getSystemId()) + ":" +
+                        std::to_string(error.getLineNumber()) + ":" +
+                        std::to_string(error.getColumnNumber()) + ": " +
+                        XercesPlatform::toUtf8(error.getMessage()));
+}
+
+}  // namespace dunmerrow::lib::document

@@ -1,0 +1,201 @@
+#include "lib/document/DocumentUtil.h"
+
+#include <gtest/gtest.h>
+#include <xercesc/dom/DOMNodeList.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "lib/document/XercesPlatform.h"
+#include "lib/document/XmlParseError.h"
+#include "lib/util/IoError.h"
+#include "lib/util/NullPointerError.h"
+#include "support/LocalHttpServer.h"
+#include "support/TempDir.h"
+
+namespace dunmerrow::lib::document {
+namespace {
+
+namespace fs = std::filesystem;
+using Attributes = std::vector<std::vector<std::string>>;
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string text(const xercesc::DOMNode* node) {
+    return XercesPlatform::toUtf8(node->getTextContent());
+}
+
+class DocumentUtilTest : public ::testing::Test {
+protected:
+    // Parses the text as a document.
+    DocumentPtr parse(const std::string& xml) {
+        const fs::path file = dir.path() / ("in" + std::to_string(++count) + ".xml");
+        writeFile(file, xml);
+        return DocumentUtil::parseFileToDoc(file);
+    }
+
+    // Writes the document and gives the file's bytes.
+    std::string written(const xercesc::DOMDocument* document) {
+        const fs::path file = dir.path() / "out.xml";
+        DocumentUtil::serializeDocToFile(document, file);
+        return readFile(file);
+    }
+
+    test::TempDir dir;
+    int count = 0;
+};
+
+TEST_F(DocumentUtilTest, AddElementChecksArgumentsInOrder) {
+    DocumentPtr document = parse("<root/>");
+    xercesc::DOMElement* root = document->getDocumentElement();
+    const Attributes none;
+    struct Case {
+        xercesc::DOMElement* element;
+        const char* name;
+        const Attributes* attributes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "element"},
+        {nullptr, "a", &none, "element"},
+        {root, nullptr, nullptr, "name"},
+        {root, "a", nullptr, "attributes"},
+    };
+    for (const Case& c : cases) {
+        try {
+            DocumentUtil::addElementWithAttributes(c.element, c.name, c.attributes);
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const util::NullPointerError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    EXPECT_EQ(root->getChildNodes()->getLength(), 0u);
+}
+
+TEST_F(DocumentUtilTest, AddedElementsKeepAttributeOrderAndAnEndTag) {
+    DocumentPtr document = parse("<root><h1>Title</h1></root>");
+    xercesc::DOMElement* root = document->getDocumentElement();
+    auto* heading = static_cast<xercesc::DOMElement*>(root->getFirstChild());
+
+    DocumentUtil::addElementWithAttributes(heading, "a", Attributes{{"name", "Title"}});
+    DocumentUtil::addElementWithAttributes(root, "empty", Attributes{});
+    DocumentUtil::addElementWithAttributes(
+        root, "b", Attributes{{"x", "1"}, {"y", "2 & <3>", "ignored"}, {"x", "last"}});
+
+    EXPECT_EQ(written(document.get()),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<root><h1>Title<a name=\"Title\"></a></h1><empty></empty>"
+              "<b x=\"last\" y=\"2 &amp; &lt;3>\"></b></root>\n");
+}
+
+TEST_F(DocumentUtilTest, ShortAttributePairLeavesTheParentUnchanged) {
+    DocumentPtr document = parse("<root><p/></root>");
+    xercesc::DOMElement* root = document->getDocumentElement();
+    EXPECT_THROW(
+        DocumentUtil::addElementWithAttributes(root, "a", Attributes{{"name", "x"}, {"id"}}),
+        std::out_of_range);
+    EXPECT_THROW(DocumentUtil::addElementWithAttributes(root, "a", Attributes{{}}),
+                 std::out_of_range);
+    EXPECT_EQ(root->getChildNodes()->getLength(), 1u);
+    EXPECT_EQ(written(document.get()),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><p/></root>\n");
+}
+
+TEST_F(DocumentUtilTest, RoundTripWritesUtf8DeclarationDoctypeAndKeepsTextWhiteSpace) {
+    // Latin-1 input: the output is UTF-8 whatever the input encoding was.
+    const std::string input =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+        "<!-- dropped: outside the root -->\n"
+        "<html>\n"
+        "  <body>\n"
+        "    <h1>  Caf\xE9  </h1>\n"
+        "    <p>foo<em>bar</em>baz &amp; more\n"
+        "   continued</p>\n"
+        "    <pre>\n  a\n\tb\n</pre>\n"
+        "  </body>\n"
+        "</html>\n"
+        "<?after dropped?>\n";
+    DocumentPtr document = parse(input);
+
+    EXPECT_EQ(written(document.get()),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+              "<html>\n"
+              "  <body>\n"
+              "    <h1>  Caf\xC3\xA9  </h1>\n"
+              "    <p>foo<em>bar</em>baz &amp; more\n"
+              "   continued</p>\n"
+              "    <pre>\n  a\n\tb\n</pre>\n"
+              "  </body>\n"
+              "</html>\n");
+    // What was written reads back to the same text.
+    DocumentPtr again = DocumentUtil::parseFileToDoc(dir.path() / "out.xml");
+    EXPECT_EQ(text(again->getDocumentElement()), text(document->getDocumentElement()));
+}
+
+TEST_F(DocumentUtilTest, DoctypeWithOnlyASystemIdentifier) {
+    DocumentPtr document = parse("<!DOCTYPE page SYSTEM \"page.dtd\"><page/>");
+    EXPECT_EQ(written(document.get()),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE page SYSTEM \"page.dtd\">\n<page/>\n");
+}
+
+TEST_F(DocumentUtilTest, ReadAndWriteFailures) {
+    EXPECT_THROW(DocumentUtil::parseFileToDoc(dir.path() / "missing.xml"), util::IoError);
+    EXPECT_THROW(DocumentUtil::parseFileToDoc(dir.path()), util::IoError);
+    try {
+        parse("<html><p>open</html>");
+        ADD_FAILURE() << "no error";
+    } catch (const XmlParseError& error) {
+        EXPECT_NE(std::string(error.what()).find("in1.xml:1:"), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(parse(""), XmlParseError);
+    EXPECT_THROW(parse("<a/><b/>"), XmlParseError);
+
+    DocumentPtr document = parse("<root/>");
+    EXPECT_THROW(DocumentUtil::serializeDocToFile(document.get(), dir.path() / "no" / "out.xml"),
+                 util::IoError);
+    EXPECT_THROW(DocumentUtil::serializeDocToFile(nullptr, dir.path() / "out.xml"),
+                 util::NullPointerError);
+}
+
+// A document may point at files and addresses through its DTD and entities; none of them is
+// read, and the page still parses.
+TEST_F(DocumentUtilTest, ParsesOfflineWithoutExpandingExternalEntities) {
+    test::LocalHttpServer server;
+    server.respond(200, "<!ENTITY inner \"FROM-THE-NETWORK\">");
+    const fs::path secret = dir.path() / "secret.txt";
+    writeFile(secret, "SECRET-FILE-CONTENT");
+
+    DocumentPtr document = parse("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" \"" +
+                                 server.url("/xhtml1-strict.dtd") +
+                                 "\" [\n"
+                                 "  <!ENTITY file SYSTEM \"file://" +
+                                 secret.string() +
+                                 "\">\n"
+                                 "  <!ENTITY remote SYSTEM \"" +
+                                 server.url("/entity") +
+                                 "\">\n"
+                                 "  <!ENTITY local \"kept\">\n"
+                                 "]>\n"
+                                 "<html><p>[&file;][&remote;][&local;]</p></html>");
+
+    EXPECT_EQ(text(document->getDocumentElement()), "[][][kept]");
+    EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
+}  // namespace dunmerrow::lib::document
