@@ -17,6 +17,8 @@ struct FakeDesktop {
     // Every reading sees fresh input, as if the user never stopped typing.
     std::atomic<bool> alwaysActive{false};
     std::atomic<bool> screenSaverRunning{false};
+    // How often any facade read the last-input time.
+    std::atomic<int> reads{0};
 
     void input() { lastInputTime.fetch_add(1); }
 };
@@ -30,6 +32,7 @@ public:
 
     std::int32_t getHwndByName(const std::string&) override { return 0; }
     std::int64_t getLastInputTime() override {
+        ++desktop_->reads;
         if (desktop_->alwaysActive) {
             return desktop_->lastInputTime.fetch_add(1) + 1;
         }

@@ -1,0 +1,272 @@
+#include "model/rest/RestModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/FakeWin32.h"
+
+namespace dunmerrow::maravane::model::rest {
+namespace {
+
+using namespace std::chrono_literals;
+using scheduler::RestType;
+
+// Subscribes to every list of a model; the countdown and the outcomes are recorded apart,
+// because Start's own notification and the first step run on different threads.
+class Recorder final : public scheduler::RestTimerObserver,
+                       public scheduler::RestActiveObserver,
+                       public scheduler::RestEndObserver,
+                       public scheduler::StartRestObserver,
+                       public scheduler::CancelRestObserver,
+                       public scheduler::CompleteRestObserver,
+                       public scheduler::DelayRestObserver {
+public:
+    void subscribe(RestModel& model) {
+        model_ = &model;
+        model.addRestTimerObserver(this);
+        model.addActiveTimerObserver(this);
+        model.addRestEndObserver(this);
+        model.addStartRestObserver(this);
+        model.addCancelRestObserver(this);
+        model.addCompleteRestObserver(this);
+        model.addDelayRestObserver(this);
+    }
+
+    void restTimeUpdate() override {
+        record(countdown_, "time " + std::to_string(model_->getRestTimeSeconds()));
+    }
+    void restEnd() override { record(countdown_, "end"); }
+    void restActiveUpdate() override { ++activeUpdates; }
+    void currentRestStart() override { record(outcomes_, "start"); }
+    void currentRestCanceled() override { record(outcomes_, "canceled"); }
+    void currentRestComplete() override { record(outcomes_, "complete"); }
+    void currentRestDelay() override { record(outcomes_, "delay"); }
+
+    std::vector<std::string> countdown() const {
+        std::lock_guard lock(mutex_);
+        return countdown_;
+    }
+    std::vector<std::string> outcomes() const {
+        std::lock_guard lock(mutex_);
+        return outcomes_;
+    }
+    bool waitForCountdown(const std::string& event) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, 10s, [&] {
+            return std::find(countdown_.begin(), countdown_.end(), event) != countdown_.end();
+        });
+    }
+
+    std::atomic<int> activeUpdates{0};
+
+private:
+    void record(std::vector<std::string>& list, std::string event) {
+        std::lock_guard lock(mutex_);
+        list.push_back(std::move(event));
+        changed_.notify_all();
+    }
+
+    const RestModel* model_ = nullptr;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> countdown_;
+    std::vector<std::string> outcomes_;
+};
+
+std::vector<std::string> countdownEvents(const std::vector<int>& values) {
+    std::vector<std::string> events;
+    for (int value : values) {
+        events.push_back("time " + std::to_string(value));
+    }
+    events.push_back("end");
+    return events;
+}
+
+std::vector<int> descending(int from, int to) {
+    std::vector<int> values;
+    for (int value = from; value >= to; --value) {
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::vector<int> concat(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+class RestModelTest : public ::testing::Test {
+protected:
+    // A model (delay 120 s, Cancel offered, Delay not, centred) with the recorder subscribed.
+    // Returns once the activity check's first run, due at construction, has read the input
+    // state: the next one is 5 s away, so no activity run overlaps the test's own steps.
+    std::unique_ptr<RestModel> makeModel(const RestType& type, int seconds, Recorder& recorder) {
+        const int readsBefore = fake.desktop().reads;
+        auto model = std::make_unique<RestModel>(type, seconds, 120, true, false, true);
+        // Two readings set the trackers' baselines, the activity check makes the third.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (fake.desktop().reads < readsBefore + 3 &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_GE(fake.desktop().reads, readsBefore + 3) << "no activity check after construction";
+        recorder.subscribe(*model);
+        return model;
+    }
+
+    test::FakeWin32Installation fake;
+};
+
+TEST_F(RestModelTest, CountdownSteps) {
+    const struct {
+        const char* name;
+        const RestType& type;
+        int seconds;
+        std::set<int> inputBeforeSteps;
+        std::vector<int> remaining;  // after each step up to the end
+    } table[] = {
+        {"rest break of 600 s, idle", RestType::REST, 600, {}, descending(599, 0)},
+        {"rest break goes on despite input", RestType::REST, 5, {1, 3}, {4, 3, 2, 1, 0}},
+        {"microrest, Start pressed with the mouse",
+         RestType::MICRO_REST,
+         30,
+         {1},
+         concat({{30}, descending(29, 0)})},
+        {"microrest, input when 12 remain",
+         RestType::MICRO_REST,
+         30,
+         {1, 20},
+         concat({{30}, descending(29, 12), {30}, descending(29, 0)})},
+        {"microrest, input on the step that would reach 0",
+         RestType::MICRO_REST,
+         3,
+         {1, 4},
+         {3, 2, 1, 3, 2, 1, 0}},
+        {"microrest started without input", RestType::MICRO_REST, 3, {}, {2, 1, 0}},
+        {"rest break of 1 s", RestType::REST, 1, {}, {0}},
+        {"rest break of 0 s", RestType::REST, 0, {}, {-1}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        Recorder recorder;
+        auto model = makeModel(row.type, row.seconds, recorder);
+        EXPECT_EQ(model->getRestTimeSeconds(), row.seconds);
+        // Two steps more than the countdown needs: after the end nothing more happens.
+        const int steps = static_cast<int>(row.remaining.size()) + 2;
+        for (int step = 1; step <= steps; ++step) {
+            if (row.inputBeforeSteps.count(step) != 0) {
+                fake.desktop().input();
+            }
+            model->run();
+        }
+        EXPECT_EQ(recorder.countdown(), countdownEvents(row.remaining));
+        EXPECT_EQ(model->getRestTimeSeconds(), row.remaining.back());
+        EXPECT_TRUE(recorder.outcomes().empty());
+    }
+}
+
+TEST_F(RestModelTest, OutcomesBeforeStart) {
+    const struct {
+        const char* name;
+        std::function<void(RestModel&)> outcome;
+        const char* told;
+    } table[] = {
+        {"cancel", [](RestModel& m) { m.cancelCurrentRest(); }, "canceled"},
+        {"delay", [](RestModel& m) { m.delayCurrentRest(); }, "delay"},
+        {"complete", [](RestModel& m) { m.completeCurrentRest(); }, "complete"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        Recorder recorder;
+        auto model = makeModel(RestType::REST, 600, recorder);
+        EXPECT_EQ(&model->getRestType(), &RestType::REST);
+        EXPECT_EQ(model->getRestTimeSeconds(), 600);
+        EXPECT_EQ(model->getDelayTimeSeconds(), 120);
+        EXPECT_TRUE(model->getCanCancelRests());
+        EXPECT_FALSE(model->getCanDelayRests());
+        EXPECT_TRUE(model->getCentreDialog());
+
+        row.outcome(*model);
+        EXPECT_EQ(recorder.outcomes(), (std::vector<std::string>{row.told}));
+        EXPECT_TRUE(recorder.countdown().empty());
+        EXPECT_EQ(model->getRestTimeSeconds(), 600);
+    }
+}
+
+TEST_F(RestModelTest, RealCountdownStopsAtItsEndOrOutcomeAndWithTheModel) {
+    Recorder cancelled, delayed, ended, dropped;
+    auto cancelModel = makeModel(RestType::REST, 600, cancelled);
+    auto delayModel = makeModel(RestType::REST, 600, delayed);
+    auto endModel = makeModel(RestType::REST, 1, ended);
+    auto dropModel = makeModel(RestType::REST, 600, dropped);
+    for (auto* model : {cancelModel.get(), delayModel.get(), endModel.get(), dropModel.get()}) {
+        model->startCurrentRest();
+    }
+    // The first step runs at Start.
+    ASSERT_TRUE(cancelled.waitForCountdown("time 599"));
+    ASSERT_TRUE(delayed.waitForCountdown("time 599"));
+    ASSERT_TRUE(dropped.waitForCountdown("time 599"));
+    ASSERT_TRUE(ended.waitForCountdown("end"));
+    cancelModel->cancelCurrentRest();
+    delayModel->delayCurrentRest();
+    endModel->completeCurrentRest();
+    dropModel.reset();
+
+    // Long enough for a second step of any countdown still running.
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_EQ(cancelled.countdown(), (std::vector<std::string>{"time 599"}));
+    EXPECT_EQ(cancelled.outcomes(), (std::vector<std::string>{"start", "canceled"}));
+    EXPECT_EQ(delayed.countdown(), (std::vector<std::string>{"time 599"}));
+    EXPECT_EQ(delayed.outcomes(), (std::vector<std::string>{"start", "delay"}));
+    EXPECT_EQ(ended.countdown(), (std::vector<std::string>{"time 0", "end"}));
+    EXPECT_EQ(ended.outcomes(), (std::vector<std::string>{"start", "complete"}));
+    EXPECT_EQ(dropped.countdown(), (std::vector<std::string>{"time 599"}));
+    EXPECT_EQ(cancelModel->getRestTimeSeconds(), 599);
+}
+
+TEST_F(RestModelTest, ActivityObserversAreToldOfInputOncePerCheck) {
+    Recorder recorder;
+    auto model = makeModel(RestType::REST, 600, recorder);
+    RestModel::RestActiveTimer check(*model);
+
+    check.run();
+    EXPECT_EQ(recorder.activeUpdates, 0);  // nothing since the check was built
+    fake.desktop().input();
+    fake.desktop().input();
+    check.run();
+    EXPECT_EQ(recorder.activeUpdates, 1);
+    check.run();
+    EXPECT_EQ(recorder.activeUpdates, 1);
+
+    // A rest break's countdown is not disturbed by the same input.
+    fake.desktop().input();
+    model->run();
+    EXPECT_EQ(model->getRestTimeSeconds(), 599);
+
+    model->addActiveTimerObserver(&recorder);  // listed once only
+    model->addActiveTimerObserver(nullptr);
+    check.run();
+    EXPECT_EQ(recorder.activeUpdates, 2);
+
+    model->removeActiveTimerObserver(&recorder);
+    fake.desktop().input();
+    check.run();
+    EXPECT_EQ(recorder.activeUpdates, 2);
+}
+
+}  // namespace
+}  // namespace dunmerrow::maravane::model::rest
