@@ -1,5 +1,7 @@
 /* Display-wide keyboard and mouse hooks: XInput 2 raw events read on a watcher thread
- * and handed to the installed hook procedures. */
+ * and handed to the installed hook procedures. Pointer moves that raise no raw event
+ * (absolute moves through XTEST, warps) are found by reading the pointer position
+ * whenever the thread has waited POINTER_POLL_MS without events. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -13,7 +15,7 @@
 
 #include "XConnection.h"
 
-enum { MAX_HOOKS = 8 };
+enum { MAX_HOOKS = 8, POINTER_POLL_MS = 200 };
 
 struct MrvHook {
     _Atomic int kind;
@@ -33,6 +35,9 @@ typedef struct {
     int xiOpcode;
     int wakeRead;
     int wakeWrite;
+    /* Pointer position at the last read; touched by the watcher thread only. */
+    int pointerX;
+    int pointerY;
 } Watcher;
 
 static Watcher watcher;
@@ -55,17 +60,30 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
     return callFrom(atomic_load(&hook->kind), (int)(hook - hooks), code, wParam, lParam);
 }
 
-static void dispatchMouse(const Watcher* w, WPARAM message) {
+static int readPointer(const Watcher* w, int* x, int* y, Window* child) {
     Window rootReturn = None;
-    Window child = None;
-    int rootX = 0;
-    int rootY = 0;
     int winX = 0;
     int winY = 0;
     unsigned int mask = 0;
-    if (!XQueryPointer(w->display, w->root, &rootReturn, &child, &rootX, &rootY, &winX, &winY,
-                       &mask)) {
+    return XQueryPointer(w->display, w->root, &rootReturn, child, x, y, &winX, &winY, &mask);
+}
+
+/* message: WM_MOUSEMOVE, or 0 to report a move only when the position changed. */
+static void dispatchMouse(Watcher* w, WPARAM message) {
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    if (!readPointer(w, &rootX, &rootY, &child)) {
         return;
+    }
+    int moved = rootX != w->pointerX || rootY != w->pointerY;
+    w->pointerX = rootX;
+    w->pointerY = rootY;
+    if (message == 0) {
+        if (!moved) {
+            return;
+        }
+        message = WM_MOUSEMOVE;
     }
     MOUSEHOOKSTRUCT data;
     memset(&data, 0, sizeof data);
@@ -88,7 +106,7 @@ static WPARAM buttonMessage(int button, int pressed) {
     }
 }
 
-static void handleRawEvent(const Watcher* w, int type, const XIRawEvent* raw) {
+static void handleRawEvent(Watcher* w, int type, const XIRawEvent* raw) {
     switch (type) {
         case XI_RawKeyPress:
             callFrom(WH_KEYBOARD, MAX_HOOKS, HC_ACTION, (WPARAM)raw->detail, 0);
@@ -114,7 +132,7 @@ static void handleRawEvent(const Watcher* w, int type, const XIRawEvent* raw) {
 }
 
 static void* watch(void* argument) {
-    const Watcher* w = argument;
+    Watcher* w = argument;
     for (;;) {
         while (XPending(w->display) > 0) {
             XEvent event;
@@ -128,11 +146,16 @@ static void* watch(void* argument) {
         }
         struct pollfd fds[2] = {{ConnectionNumber(w->display), POLLIN, 0},
                                 {w->wakeRead, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
+        int ready = poll(fds, 2, POINTER_POLL_MS);
+        if (ready < 0) {
             if (errno == EINTR) {
                 continue;
             }
             break;
+        }
+        if (ready == 0) {
+            dispatchMouse(w, 0);
+            continue;
         }
         if (fds[1].revents != 0 || (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
             break;
@@ -150,8 +173,9 @@ static int startWatcher(void) {
     int opcode = 0;
     int eventBase = 0;
     int errorBase = 0;
+    /* From 2.1 on, raw events arrive also while another client grabs the device. */
     int major = 2;
-    int minor = 0;
+    int minor = 2;
     int fds[2] = {-1, -1};
     if (!XQueryExtension(display, "XInputExtension", &opcode, &eventBase, &errorBase) ||
         XIQueryVersion(display, &major, &minor) != Success || pipe2(fds, O_CLOEXEC) != 0) {
@@ -176,6 +200,11 @@ static int startWatcher(void) {
     watcher.xiOpcode = opcode;
     watcher.wakeRead = fds[0];
     watcher.wakeWrite = fds[1];
+    Window child = None;
+    if (!readPointer(&watcher, &watcher.pointerX, &watcher.pointerY, &child)) {
+        watcher.pointerX = -1;
+        watcher.pointerY = -1;
+    }
     if (pthread_create(&watcher.thread, NULL, watch, &watcher) != 0) {
         close(fds[0]);
         close(fds[1]);

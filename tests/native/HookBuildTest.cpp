@@ -46,7 +46,7 @@ TEST_F(HookBuildTest, MovementCountsAndClicksInPlaceDoNot) {
 
     waitForNextSecond(stamp);
     ASSERT_TRUE(xdotool("click 1"));
-    ASSERT_TRUE(xdotool("click 3"));
+    ASSERT_TRUE(xdotool("click --repeat 2 1"));
     ASSERT_TRUE(xdotool("mousemove 300 200"));  // same place
     std::this_thread::sleep_for(SETTLE);
     EXPECT_EQ(stamp, library.getLastInputTime());

@@ -61,8 +61,10 @@ TEST_P(NativeLibraryTest, FindsAWindowByItsExactTitleAndMakesItTopmost) {
     const std::string title = uniqueName("window");
     TestWindow window(title);
     TestWindow other(title + " other");
-    ASSERT_TRUE(waitUntil([&] { return library().getHwndByName(title) != 0; }))
-        << "the window manager never listed the window";
+    ASSERT_TRUE(waitUntil([&] {
+        return library().getHwndByName(title) != 0 &&
+               library().getHwndByName(title + " other") != 0;
+    })) << "the window manager never listed the windows";
     EXPECT_EQ(static_cast<std::int32_t>(window.id()), library().getHwndByName(title));
     EXPECT_EQ(static_cast<std::int32_t>(other.id()), library().getHwndByName(title + " other"));
     EXPECT_EQ(0, library().getHwndByName(title.substr(0, title.size() - 1)));
