@@ -306,6 +306,7 @@ TEST(PreferenceStoreTest, LoadFailuresRaiseAndLeaveTheValuesAlone) {
     }
     try {
         PreferenceStore().load();
+        ADD_FAILURE() << "no error without a file name";
     } catch (const util::IoError& error) {
         EXPECT_STREQ(error.what(), "File name not specified");
     }
