@@ -91,6 +91,18 @@ public:
     // an Arg fails with ClassCastError.
     template <class Arg, class F>
     Builder& object(std::string name, F method) {
+        return addObjectMethod<Arg>(std::move(name), std::move(method));
+    }
+    template <class C, class Arg>
+    Builder& object(std::string name, void (C::*method)(std::shared_ptr<Arg>)) {
+        return addObjectMethod<Arg>(std::move(name), method);
+    }
+
+    std::shared_ptr<const RuleClass> build() { return std::move(type_); }
+
+private:
+    template <class Arg, class F>
+    Builder& addObjectMethod(std::string name, F method) {
         std::string className = type_->name_;
         type_->objectMethods_[name] = [method, name, className](void* self,
                                                                 const RuleObject& argument) {
@@ -103,14 +115,6 @@ public:
         };
         return *this;
     }
-    template <class C, class Arg>
-    Builder& object(std::string name, void (C::*method)(std::shared_ptr<Arg>)) {
-        return object<Arg>(std::move(name), method);
-    }
-
-    std::shared_ptr<const RuleClass> build() { return std::move(type_); }
-
-private:
     std::shared_ptr<RuleClass> type_;
 };
 
