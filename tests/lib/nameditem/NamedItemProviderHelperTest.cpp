@@ -10,6 +10,7 @@
 #include "lib/util/ClassCastError.h"
 #include "lib/util/IllegalArgumentError.h"
 #include "lib/util/IoError.h"
+#include "support/LocalHttpServer.h"
 #include "support/MemoryAppender.h"
 #include "support/TempDir.h"
 
@@ -285,6 +286,25 @@ TEST_F(NamedItemProviderHelperTest, FailuresOfTheRead) {
         EXPECT_EQ(type, failure.type);
         EXPECT_NE(message.find(failure.messagePart), std::string::npos) << message;
     }
+}
+
+// Entities that point at a file or an address, and an external DTD, are never read.
+TEST_F(NamedItemProviderHelperTest, DataFileEntitiesStayOffline) {
+    test::LocalHttpServer server;
+    server.respond(200, "FROM-THE-NETWORK");
+    writeFile(dir.path() / "secret.txt", "SECRET");
+    const std::string file = data(
+        "entities.xml", "<!DOCTYPE entries SYSTEM \"" + server.url("/entries.dtd") +
+                            "\" [\n<!ENTITY file SYSTEM \"" + (dir.path() / "secret.txt").string() +
+                            "\">\n<!ENTITY remote SYSTEM \"" + server.url("/e") +
+                            "\">\n<!ENTITY local \"L\">\n]>\n"
+                            "<entries><entry><name>a</name>"
+                            "<value>[&file;][&remote;][&local;]</value></entry></entries>");
+
+    NamedItemProviderHelper provider(rules(), file, registry);
+
+    EXPECT_EQ(entry(provider, "a")->value(), "[][][L]");
+    EXPECT_TRUE(server.requests().empty());
 }
 
 }  // namespace
