@@ -12,8 +12,9 @@ namespace dunmerrow::lib::util {
 
 namespace {
 
-// Frames of the capture itself (this constructor and backtrace's caller) are dropped.
-constexpr int SKIPPED_FRAMES = 2;
+// The frame of this constructor is dropped; it is never inlined, so the next frame is the
+// error type's constructor or, where that was inlined, the code that made the error.
+constexpr int SKIPPED_FRAMES = 1;
 
 std::string demangle(const char* name) {
     int status = 0;
@@ -30,7 +31,7 @@ std::string baseName(const char* path) {
 
 }  // namespace
 
-Throwable::Throwable() {
+__attribute__((noinline)) Throwable::Throwable() {
     void* buffer[MAX_FRAMES];
     int count = ::backtrace(buffer, MAX_FRAMES);
     for (int i = SKIPPED_FRAMES; i < count; ++i) {
