@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 
 #include <functional>
 #include <map>
@@ -42,12 +44,16 @@ Cache& cache() {
     return s.cache;
 }
 
+// Reads the file itself each time (QPixmap::load would share Qt's own pixmap cache).
 QPixmap load(const QString& path) {
-    QPixmap image;
-    if (path.isEmpty() || !image.load(path)) {
+    QImage image;
+    if (!path.isEmpty()) {
+        image = QImageReader(path).read();
+    }
+    if (image.isNull()) {
         return ImageManager::missingImage();
     }
-    return image;
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap loadResource(std::string_view location, std::string_view fileName) {

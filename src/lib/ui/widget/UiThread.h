@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+namespace dunmerrow::lib::ui::widget {
+
+// Runs work on the UI thread, the thread of the QApplication's event loop.
+//
+// Once the application's main loop has ended (aboutToQuit) or the application is gone, work
+// from other threads is dropped: syncExec returns without running it instead of waiting for a
+// loop that will never run it again. On the UI thread itself work always runs at once.
+class UiThread {
+public:
+    UiThread() = delete;
+
+    // True on the thread of the current QApplication.
+    static bool isUiThread();
+
+    // Runs task on the UI thread and returns when it has run. On the UI thread it runs at
+    // once; from another thread it is queued and the caller waits, and an exception thrown by
+    // the task is rethrown in the caller. An empty task does nothing.
+    static void syncExec(std::function<void()> task);
+
+    // Queues task for the UI thread and returns at once. Tasks run in the order queued; an
+    // exception thrown by a task goes to the event-loop exception handler
+    // (ExtApplication::handleException). An empty task does nothing.
+    static void asyncExec(std::function<void()> task);
+};
+
+}  // namespace dunmerrow::lib::ui::widget
