@@ -97,38 +97,44 @@ TEST(FacadeProcessTest, WithoutADisplayEveryCallAnswersNothing) {
 }
 
 TEST(FacadeProcessTest, SingleInstanceClaimHoldsUntilItsProcessEnds) {
-    const std::string name = "Maravane-claim-" + std::to_string(getpid());
+    dunmerrow::test::TempDir runtime;
+    const std::string runtimeDir = "XDG_RUNTIME_DIR=" + runtime.path().string();
+    const std::string name = "Maravane";
     std::vector<std::string> holder{(binFolder() / "maravane_native_probe").string(),
                                     "claim:" + name, "hold"};
     {
-        ChildProcess first(holder, {});
+        ChildProcess first(holder, {runtimeDir});
         ASSERT_EQ("claim:" + name + " 1", first.readLine().value_or("none"));
-        // Without a display the claim works all the same.
-        EXPECT_EQ(std::vector<std::string>{"claim:" + name + " 0"}, probe({"claim:" + name}));
         EXPECT_EQ(std::vector<std::string>{"claim:" + name + " 0"},
-                  probe({"claim:" + name}, {"DISPLAY"}));
+                  probe({"claim:" + name}, {runtimeDir}));
+        // Without a display the claim works all the same.
+        EXPECT_EQ(std::vector<std::string>{"claim:" + name + " 0"},
+                  probe({"claim:" + name}, {runtimeDir, "DISPLAY"}));
         first.closeInput();
         EXPECT_EQ("hold released", first.readLine().value_or("none"));
         EXPECT_EQ(0, first.wait());
     }
-    EXPECT_EQ(std::vector<std::string>{"claim:" + name + " 1"}, probe({"claim:" + name}));
+    EXPECT_EQ(std::vector<std::string>{"claim:" + name + " 1"},
+              probe({"claim:" + name}, {runtimeDir}));
 }
 
 // Many processes claim one name together; exactly one wins.
 TEST(FacadeProcessTest, SimultaneousClaimsHaveOneWinner) {
-    const std::string name = "Maravane-race-" + std::to_string(getpid());
+    dunmerrow::test::TempDir runtime;
+    const std::string name = "Maravane";
     std::vector<std::unique_ptr<ChildProcess>> claimants;
     for (int i = 0; i < 6; ++i) {
         claimants.push_back(std::make_unique<ChildProcess>(
             std::vector<std::string>{(binFolder() / "maravane_native_probe").string(),
                                      "claim:" + name, "hold"},
-            std::vector<std::string>{}));
+            std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtime.path().string()}));
     }
     int winners = 0;
     for (auto& claimant : claimants) {
         winners += claimant->readLine() == "claim:" + name + " 1" ? 1 : 0;
     }
     EXPECT_EQ(1, winners);
+    claimants.clear();  // the holders end before their runtime folder goes
 }
 
 }  // namespace
