@@ -4,7 +4,7 @@
 MARAVANE_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev liblog4cplus-dev libxerces-c-dev libcurl4-openssl-dev
-    libx11-dev libxss-dev libxi-dev
+    libx11-dev libxss-dev libxi-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox trayer xdotool x11-xserver-utils python3
 )
