@@ -154,7 +154,9 @@ void Timer::cancel() {
 
 void Timer::loop(std::shared_ptr<State> state) {
     pthread_setname_np(pthread_self(), state->name.c_str());
-    log4cplus::thread::setCurrentThreadName(LOG4CPLUS_STRING_TO_TSTRING(state->name));
+    // The logging library learns the name just before the first run: a timer cancelled before
+    // its thread got going (as at process exit) must not touch process-wide state at all.
+    bool loggingNamed = false;
 
     std::unique_lock lock(state->mutex);
     while (!state->cancelled) {
@@ -192,6 +194,10 @@ void Timer::loop(std::shared_ptr<State> state) {
         }
         lock.unlock();
         if (runNow) {
+            if (!loggingNamed) {
+                log4cplus::thread::setCurrentThreadName(LOG4CPLUS_STRING_TO_TSTRING(state->name));
+                loggingNamed = true;
+            }
             runGuarded(*task);
         }
         // Tasks are released outside the lock: their destructors may use this timer.
