@@ -49,3 +49,26 @@ void WindowWatcher::poll() {
 }
 
 }  // namespace dunmerrow::test::ui
+
+namespace dunmerrow::test::ui {
+
+UiScript::UiScript() {
+    connect(&timer_, &QTimer::timeout, this, &UiScript::poll);
+    timer_.start(20);
+}
+
+UiScript& UiScript::then(std::function<bool()> ready, std::function<void()> action) {
+    steps_.append({std::move(ready), std::move(action)});
+    return *this;
+}
+
+void UiScript::poll() {
+    if (finished() || !steps_[next_].ready()) {
+        return;
+    }
+    const Step step = steps_[next_];
+    ++next_;
+    step.action();
+}
+
+}  // namespace dunmerrow::test::ui

@@ -74,3 +74,31 @@ private:
 };
 
 }  // namespace dunmerrow::test::ui
+
+namespace dunmerrow::test::ui {
+
+// A user's steps through dialogs that run their own modal loops: every 20 ms, from whatever
+// event loop runs, the next step's condition is checked and, once it holds, its action runs.
+// Actions should not block: click with UiTest::clickLater.
+class UiScript : public QObject {
+public:
+    UiScript();
+
+    UiScript& then(std::function<bool()> ready, std::function<void()> action);
+    // How many steps have run.
+    int done() const { return next_; }
+    bool finished() const { return next_ == static_cast<int>(steps_.size()); }
+
+private:
+    void poll();
+
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> action;
+    };
+    QList<Step> steps_;
+    int next_ = 0;
+    QTimer timer_;
+};
+
+}  // namespace dunmerrow::test::ui
