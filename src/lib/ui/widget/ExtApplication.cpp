@@ -7,7 +7,10 @@
 
 namespace dunmerrow::lib::ui::widget {
 
-ExtApplication::ExtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ExtApplication::ExtApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The program lives in the tray: its loop ends when it says so, not with its last window.
+    setQuitOnLastWindowClosed(false);
+}
 
 bool ExtApplication::notify(QObject* receiver, QEvent* event) {
     try {

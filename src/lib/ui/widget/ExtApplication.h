@@ -7,7 +7,7 @@
 namespace dunmerrow::lib::ui::widget {
 
 // The program's QApplication: an exception that escapes the handling of an event is written
-// to stderr and the event loop goes on.
+// to stderr and the event loop goes on. Closing the last window does not end the loop.
 class ExtApplication : public QApplication {
     Q_OBJECT
 

@@ -54,8 +54,9 @@ public:
     }
 };
 
-TEST(ExtApplicationTest, TheApplicationIsOurs) {
-    EXPECT_NE(qobject_cast<ExtApplication*>(QCoreApplication::instance()), nullptr);
+TEST(ExtApplicationTest, TheApplicationIsOursAndOutlivesItsWindows) {
+    ASSERT_NE(qobject_cast<ExtApplication*>(QCoreApplication::instance()), nullptr);
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
 }
 
 TEST(ExtApplicationTest, AnEventHandlerErrorIsWrittenToStderrAndTheLoopGoesOn) {

@@ -14,11 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "AppConstants.h"
 #include "lib/ui/dialog/bugreport/BugReportController.h"
 #include "lib/ui/dialog/bugreport/BugReportHelper.h"
 #include "lib/ui/dialog/bugreport/BugReportModel.h"
 #include "lib/ui/dialog/bugreport/BugReportStaticContent.h"
 #include "lib/util/IllegalStateError.h"
+#include "lib/util/SystemProperties.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemoryAppender.h"
 #include "support/ui/UiTest.h"
@@ -26,6 +28,8 @@
 namespace dunmerrow::lib::ui::dialog::bugreport {
 namespace {
 
+using lib::util::SystemProperties;
+using maravane::AppConstants;
 using test::LocalHttpServer;
 using test::ui::UiScript;
 using test::ui::UiTest;
@@ -102,10 +106,18 @@ QLabel* messageLabel(QDialog* dialog) {
 class BugReportDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        BugReportStaticContent::initialise("Maravane", "Problem Reporter",
-                                           server.url("/scoutsubmit/scoutsubmit.php"), "Maravane",
-                                           "Maravane");
+        // As at start-up, with the tracker's address from the launcher's system property.
+        SystemProperties::setProperty(AppConstants::BUG_REPORT_URL_PROPERTY,
+                                      server.url(AppConstants::BUG_REPORT_PATH));
+        BugReportStaticContent::initialise(
+            AppConstants::APPLICATION_NAME, AppConstants::getBugReportUserName(),
+            AppConstants::getBugReportUrl(), AppConstants::BUG_REPORT_PROJECT,
+            AppConstants::BUG_REPORT_AREA);
         server.respond(200, "Report received\r\nCase 17");
+    }
+
+    void TearDown() override {
+        SystemProperties::clearProperty(AppConstants::BUG_REPORT_URL_PROPERTY);
     }
 
     LocalHttpServer server;
@@ -245,6 +257,7 @@ TEST_F(BugReportDialogTest, EnterWithEmptyFieldsSendsWithoutEmailOrDescription) 
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, AppConstants::BUG_REPORT_PATH);
     EXPECT_EQ(field(requests[0].body, "Email"), std::nullopt);
     EXPECT_EQ(field(requests[0].body, "Extra"), model.getContent());
     EXPECT_EQ(answer.toStdString(), "Report received\nCase 17\n");
