@@ -1,20 +1,14 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "lib/persistance/IPreferenceStore.h"
-#include "model/scheduler/SchedulerSettingsInterface.h"
+#include "model/scheduler/StoredSchedulerSettings.h"
 
 namespace dunmerrow::maravane::model::scheduler {
 
-// The microrest scheduler's settings in seconds, read from the preference store at each call.
-// Nothing is cached, so a changed preference is seen by the very next call.
-class MicroRestSchedulerSettings final : public SchedulerSettingsInterface {
+// The microrest scheduler's settings; its rest time is held in seconds.
+class MicroRestSchedulerSettings final : public StoredSchedulerSettings {
 public:
-    static constexpr int SECONDS_IN_MINUTE = 60;
-
-    static constexpr std::string_view ACCOUNT_FOR_INACTIVITY = "general.accountForInactivity";
     static constexpr std::string_view CAN_CANCEL = "microRest.canCancelMicroRests";
     static constexpr std::string_view CAN_DELAY = "microRest.canDelayMicroRests";
     static constexpr std::string_view DELAY_TIME = "microRest.microDelayTime";
@@ -23,19 +17,17 @@ public:
     static constexpr std::string_view USAGE_TIME = "microRest.microUsageTime";
 
     explicit MicroRestSchedulerSettings(lib::persistance::IPreferenceStore& store)
-        : store_(store) {}
-
-    std::string toString() const override;
-    bool getAccountForInactivity() const override;
-    bool getCanCancel() const override;
-    bool getCanDelay() const override;
-    int getDelayTimeSeconds() const override;
-    bool getEnabled() const override;
-    int getRestTimeSeconds() const override;
-    int getUsageTimeSeconds() const override;
+        : StoredSchedulerSettings(store, KEYS) {}
 
 private:
-    lib::persistance::IPreferenceStore& store_;
+    static constexpr Keys KEYS{"MicroRestSchedulerSettings",
+                               CAN_CANCEL,
+                               CAN_DELAY,
+                               DELAY_TIME,
+                               ENABLED,
+                               REST_TIME,
+                               USAGE_TIME,
+                               false};
 };
 
 }  // namespace dunmerrow::maravane::model::scheduler

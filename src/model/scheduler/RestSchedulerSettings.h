@@ -1,20 +1,14 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "lib/persistance/IPreferenceStore.h"
-#include "model/scheduler/SchedulerSettingsInterface.h"
+#include "model/scheduler/StoredSchedulerSettings.h"
 
 namespace dunmerrow::maravane::model::scheduler {
 
-// The rest-break scheduler's settings in seconds, read from the preference store at each call.
-// Nothing is cached, so a changed preference is seen by the very next call.
-class RestSchedulerSettings final : public SchedulerSettingsInterface {
+// The rest-break scheduler's settings; its rest time is held in minutes.
+class RestSchedulerSettings final : public StoredSchedulerSettings {
 public:
-    static constexpr int SECONDS_IN_MINUTE = 60;
-
-    static constexpr std::string_view ACCOUNT_FOR_INACTIVITY = "general.accountForInactivity";
     static constexpr std::string_view CAN_CANCEL = "restBreak.canCancelRests";
     static constexpr std::string_view CAN_DELAY = "restBreak.canDelayRests";
     static constexpr std::string_view DELAY_TIME = "restBreak.delayTime";
@@ -22,19 +16,18 @@ public:
     static constexpr std::string_view REST_TIME = "restBreak.restTime";
     static constexpr std::string_view USAGE_TIME = "restBreak.usageTime";
 
-    explicit RestSchedulerSettings(lib::persistance::IPreferenceStore& store) : store_(store) {}
-
-    std::string toString() const override;
-    bool getAccountForInactivity() const override;
-    bool getCanCancel() const override;
-    bool getCanDelay() const override;
-    int getDelayTimeSeconds() const override;
-    bool getEnabled() const override;
-    int getRestTimeSeconds() const override;
-    int getUsageTimeSeconds() const override;
+    explicit RestSchedulerSettings(lib::persistance::IPreferenceStore& store)
+        : StoredSchedulerSettings(store, KEYS) {}
 
 private:
-    lib::persistance::IPreferenceStore& store_;
+    static constexpr Keys KEYS{"RestSchedulerSettings",
+                               CAN_CANCEL,
+                               CAN_DELAY,
+                               DELAY_TIME,
+                               ENABLED,
+                               REST_TIME,
+                               USAGE_TIME,
+                               true};
 };
 
 }  // namespace dunmerrow::maravane::model::scheduler
