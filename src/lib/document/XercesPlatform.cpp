@@ -1,7 +1,10 @@
 #include "lib/document/XercesPlatform.h"
 
+#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
@@ -11,8 +14,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
+#include "lib/document/OfflineEntityResolver.h"
+#include "lib/document/XmlErrorHandler.h"
+#include "lib/document/XmlParseError.h"
 #include "lib/util/IoError.h"
 
 namespace dunmerrow::lib::document {
@@ -106,6 +113,29 @@ void XercesPlatform::configure(xercesc::XercesDOMParser& parser,
     parser.setCreateEntityReferenceNodes(false);
     parser.setSecurityManager(&securityManager());
     parser.setEntityResolver(&resolver);
+}
+
+void XercesPlatform::parseSax(const std::filesystem::path& file, std::string_view systemId,
+                              xercesc::ContentHandler& handler) {
+    initialise();
+    const std::string content = readFile(file);
+    const std::u16string xmlSystemId = toXml(systemId);
+
+    OfflineEntityResolver resolver;
+    XmlErrorHandler errors;
+    std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+    configure(*reader, resolver);
+    reader->setContentHandler(&handler);
+    reader->setErrorHandler(&errors);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(content.data()),
+                                      content.size(), xmlSystemId.c_str(), false);
+    try {
+        reader->parse(source);
+    } catch (const xercesc::XMLException& error) {
+        throw XmlParseError(std::string(systemId) + ": " + toUtf8(error.getMessage()));
+    } catch (const xercesc::SAXException& error) {
+        throw XmlParseError(std::string(systemId) + ": " + toUtf8(error.getMessage()));
+    }
 }
 
 }  // namespace dunmerrow::lib::document

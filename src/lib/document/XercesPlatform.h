@@ -10,6 +10,7 @@ XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReader;
 class XercesDOMParser;
 class EntityResolver;
+class ContentHandler;
 XERCES_CPP_NAMESPACE_END
 
 namespace dunmerrow::lib::document {
@@ -36,6 +37,11 @@ public:
     // the parser.
     static void configure(xercesc::SAX2XMLReader& reader, xercesc::EntityResolver& resolver);
     static void configure(xercesc::XercesDOMParser& parser, xercesc::EntityResolver& resolver);
+
+    // Parses a file offline with SAX2 into the handler. IoError when the file cannot be read;
+    // XmlParseError, naming the system id, when it is not well-formed or the handler fails.
+    static void parseSax(const std::filesystem::path& file, std::string_view systemId,
+                         xercesc::ContentHandler& handler);
 };
 
 }  // namespace dunmerrow::lib::document

@@ -1,21 +1,14 @@
 #include "lib/nameditem/Digester.h"
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/XMLException.hpp>
 
 #include <cctype>
-#include <memory>
 #include <vector>
 
-#include "lib/document/OfflineEntityResolver.h"
 #include "lib/document/XercesPlatform.h"
-#include "lib/document/XmlErrorHandler.h"
 #include "lib/document/XmlParseError.h"
 #include "lib/util/IoError.h"
 
@@ -204,28 +197,8 @@ std::filesystem::path Digester::filePath(const std::string& systemId) {
 }
 
 RuleObject Digester::parse(const std::string& systemId) const {
-    XercesPlatform::initialise();
-    const std::string content = XercesPlatform::readFile(filePath(systemId));
-    const std::u16string xmlSystemId = XercesPlatform::toXml(systemId);
-
     RuleHandler handler(rules_, registry_);
-    document::OfflineEntityResolver resolver;
-    document::XmlErrorHandler errors;
-    std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-    XercesPlatform::configure(*reader, resolver);
-    reader->setContentHandler(&handler);
-    reader->setErrorHandler(&errors);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(content.data()),
-                                      content.size(), xmlSystemId.c_str(), false);
-    try {
-        reader->parse(source);
-    } catch (const xercesc::XMLException& error) {
-        throw XmlParseError(XercesPlatform::toUtf8(xmlSystemId.c_str()) + ": " +
-                            XercesPlatform::toUtf8(error.getMessage()));
-    } catch (const xercesc::SAXException& error) {
-        throw XmlParseError(XercesPlatform::toUtf8(xmlSystemId.c_str()) + ": " +
-                            XercesPlatform::toUtf8(error.getMessage()));
-    }
+    XercesPlatform::parseSax(filePath(systemId), systemId, handler);
     return handler.root();
 }
 

@@ -1,19 +1,12 @@
 #include "lib/nameditem/DigesterRules.h"
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/XMLException.hpp>
 
-#include <memory>
 
-#include "lib/document/OfflineEntityResolver.h"
 #include "lib/document/XercesPlatform.h"
-#include "lib/document/XmlErrorHandler.h"
 #include "lib/document/XmlParseError.h"
 
 namespace dunmerrow::lib::nameditem {
@@ -112,29 +105,9 @@ private:
 }  // namespace
 
 DigesterRules DigesterRules::load(const std::filesystem::path& ruleFile) {
-    XercesPlatform::initialise();
-    const std::string content = XercesPlatform::readFile(ruleFile);
-    const std::u16string systemId = XercesPlatform::toXml(ruleFile.string());
-
     DigesterRules rules;
     RuleFileHandler handler(rules);
-    document::OfflineEntityResolver resolver;
-    document::XmlErrorHandler errors;
-    std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-    XercesPlatform::configure(*reader, resolver);
-    reader->setContentHandler(&handler);
-    reader->setErrorHandler(&errors);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(content.data()),
-                                      content.size(), systemId.c_str(), false);
-    try {
-        reader->parse(source);
-    } catch (const xercesc::XMLException& error) {
-        throw XmlParseError(XercesPlatform::toUtf8(systemId.c_str()) + ": " +
-                            XercesPlatform::toUtf8(error.getMessage()));
-    } catch (const xercesc::SAXException& error) {
-        throw XmlParseError(XercesPlatform::toUtf8(systemId.c_str()) + ": " +
-                            XercesPlatform::toUtf8(error.getMessage()));
-    }
+    XercesPlatform::parseSax(ruleFile, ruleFile.string(), handler);
     return rules;
 }
 
