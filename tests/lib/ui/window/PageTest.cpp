@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "lib/ui/dialog/helpdialog/HelpTestSupport.h"
+#include "lib/ui/preference/ExtPreferencePage.h"
+#include "lib/ui/wizard/ExtWizardPage.h"
+#include "support/MemoryAppender.h"
+#include "support/ui/UiTest.h"
+
+namespace dunmerrow::lib::ui {
+namespace {
+
+using test::LogCapture;
+using test::ui::HelpContents;
+using test::ui::RecordingHelpWindow;
+using test::ui::UiTest;
+
+class WizardPage : public wizard::ExtWizardPage {
+public:
+    using ExtWizardPage::ExtWizardPage;
+};
+
+class PreferencePage : public preference::ExtPreferencePage {
+public:
+    using ExtPreferencePage::ExtPreferencePage;
+    int defaults = 0;
+    int oks = 0;
+    bool performOk() override {
+        ++oks;
+        return true;
+    }
+
+protected:
+    QWidget* createContents(QWidget* parent) override { return new QLabel("contents", parent); }
+    void performDefaults() override { ++defaults; }
+};
+
+TEST(PageHelpTest, AWizardPageOpensHelpAtItsTarget) {
+    HelpContents contents;
+    RecordingHelpWindow help;
+    WizardPage page("RestPage", "Rest Breaks", QPixmap(), "WizardPage.RestPreferencePage");
+    EXPECT_EQ(page.title(), "Rest Breaks");
+    ASSERT_NE(page.getHelpContentRef(), nullptr);
+    page.performHelp();
+    ASSERT_EQ(help.requests.size(), 1u);
+    EXPECT_EQ(help.requests[0].anchor, "WizardPage.RestPreferencePage");
+}
+
+TEST(PageHelpTest, PagesWithoutATargetHaveNoHelp) {
+    RecordingHelpWindow help;
+    {
+        // Not set up: no handle, and no warning either.
+        HelpContents::tearDownManager();
+        LogCapture log;
+        WizardPage page("RestPage", "Rest Breaks", QPixmap(), "WizardPage.RestPreferencePage");
+        EXPECT_EQ(page.getHelpContentRef(), nullptr);
+        page.performHelp();
+        EXPECT_TRUE(log.messages("WARN").empty());
+    }
+    HelpContents contents;
+    LogCapture log;
+    WizardPage wizardPage("Unknown", "Unknown", QPixmap(), "WizardPage.Unknown");
+    PreferencePage preferencePage("PreferencePage.Unknown");
+    preferencePage.createControl();
+    EXPECT_EQ(wizardPage.getHelpContentRef(), nullptr);
+    EXPECT_EQ(log.messages("WARN"),
+              (std::vector<std::string>{
+                  "createHelpContentRef: referenceName[WizardPage.Unknown] not found.",
+                  "createHelpContentRef: referenceName[PreferencePage.Unknown] not found.",
+                  "createHelpContentRef: referenceName[PreferencePage.Unknown] not found."}));
+    wizardPage.performHelp();
+    // The Help button is there; pressing it does nothing.
+    ASSERT_NE(preferencePage.getHelpButton(), nullptr);
+    preferencePage.getHelpButton()->click();
+    preferencePage.performHelp();
+    EXPECT_TRUE(help.requests.empty());
+}
+
+TEST(PageHelpTest, APreferencePageShowsHelpThenItsOwnButtons) {
+    HelpContents contents;
+    RecordingHelpWindow help;
+    PreferencePage page("PreferencePage.RestPreferencePage");
+    page.setDescription("Rest break settings");
+    page.createControl();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    QAbstractButton* helpButton = page.getHelpButton();
+    ASSERT_NE(helpButton, nullptr);
+    EXPECT_EQ(helpButton->text(), "Help");
+    ASSERT_NE(page.getDefaultsButton(), nullptr);
+    ASSERT_NE(page.getApplyButton(), nullptr);
+    // Help comes first in the row.
+    EXPECT_LT(helpButton->x(), page.getDefaultsButton()->x());
+    EXPECT_LT(page.getDefaultsButton()->x(), page.getApplyButton()->x());
+
+    helpButton->click();
+    ASSERT_EQ(help.requests.size(), 1u);
+    EXPECT_EQ(help.requests[0].anchor, "PreferencePage.RestPreferencePage");
+    EXPECT_EQ(help.requests[0].documentFileName, "rest.html");
+
+    page.getDefaultsButton()->click();
+    page.getApplyButton()->click();
+    EXPECT_EQ(page.defaults, 1);
+    EXPECT_EQ(page.oks, 1);
+}
+
+TEST(PageHelpTest, APageCanLeaveOutDefaultsAndApply) {
+    PreferencePage page("PreferencePage.RestPreferencePage");
+    page.noDefaultAndApplyButton();
+    page.createControl();
+    EXPECT_EQ(page.getDefaultsButton(), nullptr);
+    EXPECT_EQ(page.getApplyButton(), nullptr);
+    EXPECT_EQ(UiTest::findButton(&page, "Apply"), nullptr);
+    EXPECT_NE(UiTest::findButton(&page, "Help"), nullptr);
+
+    PreferencePage anonymous;
+    anonymous.createControl();
+    EXPECT_EQ(anonymous.getHelpButton(), nullptr);
+}
+
+}  // namespace
+}  // namespace dunmerrow::lib::ui
