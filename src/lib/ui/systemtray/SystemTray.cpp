@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMetaObject>
 
 #include <utility>
 
@@ -235,7 +236,16 @@ bool SystemTray::eventFilter(QObject* watched, QEvent* event) {
                                                                << "] iconifyActive["
                                                                << text(iconifyActive_) << "]");
         if (iconifyActive_) {
-            hideWindow();
+            // Hidden once the minimising is done: QWidget::showMinimized shows the window
+            // again after this event.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (parent_ != nullptr && parent_->isMinimized()) {
+                        hideWindow();
+                    }
+                },
+                Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);

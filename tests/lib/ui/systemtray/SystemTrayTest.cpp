@@ -183,17 +183,10 @@ TEST_F(SystemTrayTest, MenuItemsAreEnabledByIndexAndOutOfRangeIsIgnored) {
     EXPECT_EQ(states(), (std::vector<bool>{true, true, true, true}));
 }
 
-TEST_F(SystemTrayTest, MinimisingHidesTheWindowOnlyWhenSwitchedOn) {
+TEST_F(SystemTrayTest, MinimisingHidesTheWindowWhenSwitchedOn) {
     auto tray = makeTray();
     tray->setMenuEnabled(true);
     EXPECT_FALSE(tray->getIconifyActive());
-    window.showMinimized();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(window.isVisible());
-    window.showNormal();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-
     tray->setIconifyActive(true);
     LogCapture log;
     window.showMinimized();
@@ -207,6 +200,17 @@ TEST_F(SystemTrayTest, MinimisingHidesTheWindowOnlyWhenSwitchedOn) {
     click(*tray, QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
+}
+
+TEST_F(SystemTrayTest, MinimisingKeepsTheWindowWhenSwitchedOff) {
+    auto tray = makeTray();
+    tray->setMenuEnabled(true);
+    LogCapture log;
+    window.showMinimized();
+    ASSERT_TRUE(UiTest::waitUntil([&] { return !log.messages("DEBUG").empty(); }));
+    EXPECT_NE(log.messages("DEBUG").front().find("] iconifyActive[false]"), std::string::npos);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMinimized());
 }
 
 TEST_F(SystemTrayTest, ThePictureSwitchesOnceTheUiThreadWorksThroughItsQueue) {
