@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -179,6 +180,11 @@ TEST_F(HelpDialogTest, TheAnchorIsScrolledIntoView) {
 
 TEST_F(HelpDialogTest, HomeShowsTheFirstHeadingEvenWhenItIsSelectedAlready) {
     openManual();
+    // A new window: collapsed tree, the sash at a quarter of the width.
+    QTreeView* tree = browser().getTreeView();
+    EXPECT_FALSE(tree->isExpanded(tree->model()->index(0, 0)));
+    const QList<int> sizes = browser().getSash()->sizes();
+    EXPECT_NEAR(sizes[0] * 4, sizes[0] + sizes[1], 8);
     EXPECT_EQ(QStringLiteral("Introduction"), selectedText());
     EXPECT_EQ(QStringLiteral("a-intro.html"), source().fileName());
     EXPECT_EQ(QStringLiteral("Introduction"), source().fragment());
