@@ -8,15 +8,18 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "lib/ui/dialog/helpdialog/BrowserBackAction.h"
 #include "lib/ui/dialog/helpdialog/ContentBrowser.h"
@@ -336,6 +339,21 @@ TEST_F(HelpDialogTest, HelpRequestsOfTheContentManagerOpenTheWindow) {
     EXPECT_EQ(QStringLiteral("Release Notes"), dialog()->windowTitle());
     EXPECT_EQ(QStringLiteral("Introduction"), selectedText());
     HelpContentManager::setHelpWindowOpener(nullptr);
+}
+
+TEST_F(HelpDialogTest, ARequestFromAnotherThreadIsServedOnTheUiThread) {
+    std::atomic<bool> done = false;
+    std::thread requester([&] {
+        HelpDialogFactory::createHelpDialog("HelpDialog", docDir, CONTENTS, "b-usage.html",
+                                            "UsageTarget");
+        done = true;
+    });
+    const bool served = UiTest::waitUntil([&done] { return done.load(); });
+    requester.join();
+    ASSERT_TRUE(served);
+    ASSERT_NE(nullptr, dialog());
+    EXPECT_EQ(QThread::currentThread(), dialog()->thread());
+    EXPECT_EQ(QStringLiteral("UsageTarget"), source().fragment());
 }
 
 TEST(BrowserActionTest, RejectsAMissingWindow) {
