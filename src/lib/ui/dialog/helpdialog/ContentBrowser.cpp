@@ -1,7 +1,6 @@
 #include "lib/ui/dialog/helpdialog/ContentBrowser.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QSplitter>

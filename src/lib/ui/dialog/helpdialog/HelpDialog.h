@@ -11,7 +11,6 @@
 #include "lib/ui/adapter/ITreeContentProvider.h"
 
 class QDialogButtonBox;
-class QToolBar;
 
 namespace dunmerrow::lib::ui::dialog::helpdialog {
 
