@@ -31,7 +31,10 @@ maravane_stop_display() {
 }
 
 # Starts Xvfb on a free display number with openbox and trayer, and exports DISPLAY.
+# With --no-tray the display gets no system tray.
 maravane_start_display() {
+    local with_tray=1
+    [ "${1:-}" = "--no-tray" ] && with_tray=0
     local fifo display
     fifo=$(mktemp -u)
     mkfifo "$fifo"
@@ -43,8 +46,10 @@ maravane_start_display() {
     export DISPLAY=":$display"
     openbox >/dev/null 2>&1 &
     MARAVANE_X_PIDS+=($!)
-    trayer --edge bottom --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
-    MARAVANE_X_PIDS+=($!)
+    if ((with_tray)); then
+        trayer --edge bottom --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
+        MARAVANE_X_PIDS+=($!)
+    fi
     sleep 1
     echo "== private display $DISPLAY"
 }

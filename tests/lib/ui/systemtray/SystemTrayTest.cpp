@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,6 +277,27 @@ TEST_F(SystemTrayTest, WithoutATrayTheWindowOperationsStillWork) {
     // No minimise handling without a tray.
     window.showMinimized();
     QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+}
+
+// Run by ctest on a display of its own without trayer (run-without-tray.sh sets the variable).
+TEST(SystemTrayWithoutTrayer, TheDesktopWithoutATrayGivesTheNoTrayPath) {
+    if (std::getenv("MARAVANE_EXPECT_NO_TRAY") == nullptr) {
+        GTEST_SKIP() << "runs only on the display without a system tray";
+    }
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    QMainWindow window;
+    window.show();
+    LogCapture log;
+    SystemTray tray(&window, "Rest Break in 20 minutes", filled(Qt::red), filled(Qt::blue), true,
+                    {});
+    EXPECT_FALSE(tray.getAvailable());
+    EXPECT_EQ(tray.getTrayItem(), nullptr);
+    EXPECT_EQ(tray.getMenu(), nullptr);
+    EXPECT_EQ(log.messages("WARN"), std::vector<std::string>{"System tray inactive."});
+    tray.hideWindow();
+    EXPECT_FALSE(window.isVisible());
+    tray.showWindow();
     EXPECT_TRUE(window.isVisible());
 }
 
