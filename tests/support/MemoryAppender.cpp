@@ -5,13 +5,16 @@
 
 namespace dunmerrow::test {
 
-MemoryAppender::MemoryAppender() { setName(LOG4CPLUS_TEXT("memory")); }
+MemoryAppender::MemoryAppender() {
+    setName(LOG4CPLUS_TEXT("memory"));
+}
 
-MemoryAppender::~MemoryAppender() { destructorImpl(); }
+MemoryAppender::~MemoryAppender() {
+    destructorImpl();
+}
 
 void MemoryAppender::append(const log4cplus::spi::InternalLoggingEvent& event) {
-    const auto& level =
-        log4cplus::getLogLevelManager().toString(event.getLogLevel());
+    const auto& level = log4cplus::getLogLevelManager().toString(event.getLogLevel());
     std::lock_guard lock(mutex_);
     lines_.push_back(std::string(level) + " " + event.getMessage());
 }

@@ -5,7 +5,6 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
-
 #include "lib/document/XercesPlatform.h"
 #include "lib/document/XmlParseError.h"
 

@@ -17,7 +17,8 @@ std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
     }
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+    if (const passwd* entry = ::getpwuid(::getuid());
+        entry != nullptr && entry->pw_dir != nullptr) {
         return entry->pw_dir;
     }
     return "?";
@@ -87,7 +88,7 @@ std::map<std::string, std::string, std::less<>> SystemProperties::snapshot() {
 }
 
 std::vector<std::string> SystemProperties::applyLauncherArguments(int argc,
-                                                                   const char* const* argv) {
+                                                                  const char* const* argv) {
     int index = 1;
     for (; index < argc; ++index) {
         std::string_view argument(argv[index]);
