@@ -13,7 +13,7 @@ jobs=$(nproc)
 ctest_run() { (cd "$1" && ctest --output-on-failure --timeout 300 -j "$jobs" "${@:2}"); }
 
 echo "== release build"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$jobs"
 ctest_run build/release
 

@@ -14,10 +14,14 @@ void XmlErrorHandler::warning(const xercesc::SAXParseException& /*error*/) {}
 void XmlErrorHandler::error(const xercesc::SAXParseException& /*error*/) {}
 
 void XmlErrorHandler::fatalError(const xercesc::SAXParseException& error) {
-    throw XmlParseError(XercesPlatform::toUtf8(error.getSystemId()) + ":" +
-                        std::to_string(error.getLineNumber()) + ":" +
-                        std::to_string(error.getColumnNumber()) + ": " +
-                        XercesPlatform::toUtf8(error.getMessage()));
+    std::string message = XercesPlatform::toUtf8(error.getSystemId());
+    message += ':';
+    message += std::to_string(error.getLineNumber());
+    message += ':';
+    message += std::to_string(error.getColumnNumber());
+    message += ": ";
+    message += XercesPlatform::toUtf8(error.getMessage());
+    throw XmlParseError(message);
 }
 
 }  // namespace dunmerrow::lib::document

@@ -27,16 +27,12 @@ std::string homeFolder() {
 Table seed() {
     Table table;
     utsname names{};
-    if (::uname(&names) == 0) {
-        table["os.name"] = names.sysname;
-        table["os.version"] = names.release;
-    } else {
-        table["os.name"] = "Linux";
-        table["os.version"] = "";
-    }
-    table["user.home"] = homeFolder();
-    table["file.separator"] = "/";
-    table["line.separator"] = "\n";
+    const bool named = ::uname(&names) == 0;
+    table.emplace("os.name", named ? std::string(names.sysname) : std::string("Linux"));
+    table.emplace("os.version", named ? std::string(names.release) : std::string());
+    table.emplace("user.home", homeFolder());
+    table.emplace("file.separator", "/");
+    table.emplace("line.separator", "\n");
     return table;
 }
 
