@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,51 @@ TEST(ShippedVisualDescTest, FileHoldsExactly115EntriesAndAllOfThemLoad) {
         const auto desc = VisualDescManager::getVisualDesc(name);
         EXPECT_EQ(desc->getName(), name);
         EXPECT_FALSE(desc->getText().empty()) << name;
+    }
+}
+
+// Every entry name written into the code, where it is handed to a lookup, an action, a dialog,
+// a widget or a message box, exists in the shipped file. The three message-box titles below are
+// not among the shipped entries; asking for them fails with the lookup error.
+TEST(ShippedVisualDescTest, EveryNameTheCodeAsksForExists) {
+    const std::set<std::string> absentByDesign = {"ConfirmDialogTitle", "ErrorDialogTitle",
+                                                  "QuestionDialogTitle"};
+    const std::regex use(
+        R"re((?:getText|getToolTipText|getVisualDesc|Action|Dialog)\s*\(\s*"([A-Za-z][A-Za-z0-9.]*)")re"
+        R"re(|ButtonStyle::[A-Z_]+,\s*"([A-Za-z][A-Za-z0-9.]*)")re"
+        R"re(|QMessageBox::[A-Za-z]+,\s*"([A-Za-z][A-Za-z0-9.]*)")re"
+        R"re(|[A-Z_]+_LABEL\s*=\s*"([A-Za-z][A-Za-z0-9.]*)")re");
+    const std::vector<std::string> shipped = entryNamesInFile();
+    const std::set<std::string> names(shipped.begin(), shipped.end());
+
+    std::set<std::string> asked;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(MARAVANE_SOURCE_DIR))) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::stringstream content;
+        content << in.rdbuf();
+        const std::string source = content.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), use), end; it != end; ++it) {
+            for (std::size_t group = 1; group < it->size(); ++group) {
+                if ((*it)[group].matched) {
+                    asked.insert((*it)[group].str());
+                }
+            }
+        }
+    }
+    // The scan must see the names it is meant to see.
+    for (const char* known : {"OkLabel", "HelpLabel", "WarningDialogTitle", "BrowserHomeAction"}) {
+        EXPECT_TRUE(asked.count(known)) << known << " not found by the scan";
+    }
+    for (const std::string& name : asked) {
+        if (absentByDesign.count(name) == 0) {
+            EXPECT_TRUE(names.count(name))
+                << "the code asks for \"" << name << "\", which the shipped file lacks";
+        }
     }
 }
 
