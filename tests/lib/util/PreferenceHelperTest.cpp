@@ -47,6 +47,23 @@ TEST(PropertiesHelperTest, ResourceReplacesEarlierSystemProperties) {
     }
 }
 
+TEST(PropertiesHelperTest, StaticConfigurationSetsBuildNumberAndHelpFolders) {
+    SystemProperties::setProperty("maravane.buildnumber", "5");  // as given at launch
+    PropertiesHelper::appendSystemProperties("Maravane.properties", MODEL);
+    EXPECT_EQ(SystemProperties::getProperty("maravane.buildnumber"), "1079");
+    EXPECT_EQ(SystemProperties::getProperty("maravane.usermanual.directory"), "usermanual/");
+    EXPECT_EQ(SystemProperties::getProperty("maravane.usermanual.contentreflist"),
+              "contentRefList.xml");
+    EXPECT_EQ(SystemProperties::getProperty("maravane.releasenotes.contentheadings"),
+              "contentHeadings.xml");
+    for (const char* key :
+         {"maravane.buildnumber", "maravane.usermanual.directory",
+          "maravane.usermanual.contentheadings", "maravane.usermanual.contentreflist",
+          "maravane.releasenotes.directory", "maravane.releasenotes.contentheadings"}) {
+        SystemProperties::clearProperty(key);
+    }
+}
+
 TEST(PropertiesHelperTest, MissingResourceIsNotAnError) {
     SystemProperties::setProperty("maravane.test.replaced", "kept");
     EXPECT_NO_THROW(
