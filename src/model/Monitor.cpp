@@ -68,10 +68,12 @@ struct Monitor::Core : std::enable_shared_from_this<Core> {
     // Callers hold timerMutex. Cancelling does not wait for a run in progress.
     void stopTimerLocked() {
         LOG4CPLUS_DEBUG(log(), "stopTimer");
+        // Every stop counts, also one without a timer: a suspension run that stopped the timer
+        // itself must see that the monitor was stopped meanwhile and not start it again.
+        ++generation;
         if (timer) {
             timer->cancel();
             timer.reset();
-            ++generation;
         } else {
             LOG4CPLUS_WARN(log(), "stopTimer: timer == null");
         }

@@ -8,10 +8,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lib/persistance/PreferenceStore.h"
@@ -284,6 +286,54 @@ TEST_F(MonitorTest, StopReturnsWhileARunIsBlockedInAnObserver) {
     engine->ticks.release.open();
     ASSERT_TRUE(engine->ticks.finished.wait());
     EXPECT_EQ(restUsage(), 0);  // the blocked run counted before stop cleared
+}
+
+// Holds the first refresh made on one chosen thread until released.
+class ThreadBlocker final : public scheduler::UpdateObserver {
+public:
+    void postUpdate() override {
+        if (std::this_thread::get_id() != thread || done.exchange(true)) {
+            return;
+        }
+        entered.open();
+        release.wait();
+    }
+    std::atomic<std::thread::id> thread;
+    std::atomic<bool> done{false};
+    Gate entered, release;
+};
+
+TEST_F(MonitorTest, StartOrStopDuringASuspensionRestartIsKept) {
+    const struct {
+        const char* name;
+        std::function<void(Monitor&)> action;
+        bool running;
+    } cases[] = {
+        {"stop", [](Monitor& monitor) { monitor.stop(); }, false},
+        {"start", [](Monitor& monitor) { monitor.start(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreadBlocker blocker;
+        engine->coordinator.addUpdateObserver(&blocker);
+        auto monitor = makeMonitor(clock);
+        monitor->start();
+        Monitor::MonitorTimerTask task(*monitor);
+        clock->advance(10001);
+
+        std::thread run([&] {
+            blocker.thread = std::this_thread::get_id();
+            task.run();  // finds the gap; its clearAll is held in the blocker
+        });
+        ASSERT_TRUE(blocker.entered.wait());
+        c.action(*monitor);
+        blocker.release.open();
+        run.join();
+
+        EXPECT_EQ(monitor->isRunning(), c.running);
+        monitor.reset();
+        engine->coordinator.removeUpdateObserver(&blocker);
+    }
 }
 
 TEST_F(MonitorTest, PauseClearsAndResumeCountsAgainWithTheRealTimer) {

@@ -9,7 +9,8 @@ namespace dunmerrow::lib::util {
 
 // Ordered list of non-owning observer pointers: no duplicates by identity, null ignored.
 // Notification walks a snapshot; taking one costs a reference count, never an allocation,
-// because every change replaces the whole (immutable) vector.
+// because every change replaces the whole (immutable) vector. An observer removed while another
+// thread notifies may still be called by that notification.
 template <typename Observer>
 class ObserverList {
 public:

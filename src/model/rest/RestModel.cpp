@@ -39,8 +39,10 @@ struct RestModel::Shared {
             if (countdownTask) {
                 countdownTask->cancel();
             }
-            ended = true;
-            restEndObservers.forEach([](auto* observer) { observer->restEnd(); });
+            // An outcome chosen while this step ran has ended the rest already.
+            if (!ended.exchange(true)) {
+                restEndObservers.forEach([](auto* observer) { observer->restEnd(); });
+            }
         }
     }
 
@@ -138,6 +140,7 @@ void RestModel::cancelCurrentRest() {
         restTimer_->cancel();
     }
     activeTimer_->cancel();
+    state_->ended = true;  // a step still running must not announce the end
     state_->cancelRestObservers.forEach([](auto* observer) { observer->currentRestCanceled(); });
 }
 
@@ -146,6 +149,7 @@ void RestModel::delayCurrentRest() {
         restTimer_->cancel();
     }
     activeTimer_->cancel();
+    state_->ended = true;  // a step still running must not announce the end
     state_->delayRestObservers.forEach([](auto* observer) { observer->currentRestDelay(); });
 }
 

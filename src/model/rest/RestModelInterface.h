@@ -13,6 +13,9 @@ namespace dunmerrow::maravane::model::rest {
 
 // The model of one rest window: what it shows and allows, the countdown, and how the rest
 // ended. Observers are not owned; a null observer is ignored, a duplicate is listed once.
+// The countdown and activity observers are told on timer threads, which cancelling never
+// waits for: an observer removed while such a notification runs may still be called by it,
+// so it must stay alive until the model itself is gone or those timers have stopped.
 class RestModelInterface {
 public:
     virtual ~RestModelInterface() = default;

@@ -10,6 +10,8 @@ namespace dunmerrow::maravane::model::scheduler {
 // The coordinator as driven by the usage monitor and the application model. Operations may
 // be called from several threads; they never interleave, and observers are told without
 // any lock of the coordinator held. Observers are not owned; a null observer is ignored.
+// A notification walks the list as it was when it began, so an observer removed meanwhile on
+// another thread may be called once more and must outlive that notification.
 class CoordinatorInterface : public CoordinatorReadInterface {
 public:
     virtual void addRestDueObserver(RestDueObserver* observer) = 0;

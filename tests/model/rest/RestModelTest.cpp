@@ -207,6 +207,67 @@ TEST_F(RestModelTest, OutcomesBeforeStart) {
     }
 }
 
+// Holds the first countdown display until released.
+class BlockingTimerObserver final : public scheduler::RestTimerObserver {
+public:
+    void restTimeUpdate() override {
+        if (done.exchange(true)) {
+            return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            entered = true;
+        }
+        changed.notify_all();
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, 10s, [&] { return released; });
+    }
+    bool waitEntered() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 10s, [&] { return entered; });
+    }
+    void release() {
+        {
+            std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+    }
+
+    std::atomic<bool> done{false};
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+};
+
+TEST_F(RestModelTest, AnOutcomeDuringTheLastStepLeavesNoEnd) {
+    const struct {
+        const char* name;
+        std::function<void(RestModel&)> outcome;
+        const char* event;
+    } cases[] = {
+        {"cancel", [](RestModel& model) { model.cancelCurrentRest(); }, "canceled"},
+        {"delay", [](RestModel& model) { model.delayCurrentRest(); }, "delay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder recorder;
+        BlockingTimerObserver blocker;
+        auto model = makeModel(RestType::REST, 1, recorder);
+        model->addRestTimerObserver(&blocker);
+
+        std::thread step([&] { model->run(); });  // the last step: 1 -> 0
+        ASSERT_TRUE(blocker.waitEntered());
+        c.outcome(*model);
+        blocker.release();
+        step.join();
+
+        EXPECT_EQ(recorder.outcomes(), std::vector<std::string>{c.event});
+        EXPECT_EQ(recorder.countdown(), std::vector<std::string>{"time 0"});
+    }
+}
+
 TEST_F(RestModelTest, RealCountdownStopsAtItsEndOrOutcomeAndWithTheModel) {
     Recorder cancelled, delayed, ended, dropped;
     auto cancelModel = makeModel(RestType::REST, 600, cancelled);
