@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "lib/persistance/IPreferenceStore.h"
+#include "model/PreferenceKeys.h"
 #include "model/scheduler/SchedulerSettings.h"
 
 namespace dunmerrow::maravane::model {
@@ -12,23 +13,26 @@ namespace dunmerrow::maravane::model {
 // which is seconds.
 class Settings : public scheduler::SchedulerSettings {
 public:
-    static constexpr std::string_view RESTS_ENALED = "restBreak.restsEnabled";
-    static constexpr std::string_view USAGE_TIME = "restBreak.usageTime";
-    static constexpr std::string_view REST_TIME = "restBreak.restTime";
-    static constexpr std::string_view DELAY_TIME = "restBreak.delayTime";
-    static constexpr std::string_view CAN_CANCEL_RESTS = "restBreak.canCancelRests";
-    static constexpr std::string_view CAN_DELAY_RESTS = "restBreak.canDelayRests";
-    static constexpr std::string_view MICRO_RESTS_ENALED = "microRest.microRestsEnabled";
-    static constexpr std::string_view MICRO_USAGE_TIME = "microRest.microUsageTime";
-    static constexpr std::string_view MICRO_REST_TIME = "microRest.microRestTime";
-    static constexpr std::string_view MICRO_DELAY_TIME = "microRest.microDelayTime";
-    static constexpr std::string_view CAN_CANCEL_MICRO_RESTS = "microRest.canCancelMicroRests";
-    static constexpr std::string_view CAN_DELAY_MICRO_RESTS = "microRest.canDelayMicroRests";
-    static constexpr std::string_view ACCOUNT_FOR_INACTIVITY = "general.accountForInactivity";
-    static constexpr std::string_view CENTRE_DIALOGS = "general.centreDialogs";
-    static constexpr std::string_view CLOSE_TO_SYSTRAY = "general.closeToSysTray";
-    static constexpr std::string_view DISPLAY_TIPS = "maravane.displayTips";
-    static constexpr std::string_view MARAVANE_MINOR_VERSION = "maravane.minorVersion";
+    static constexpr std::string_view RESTS_ENALED = preferencekeys::RESTS_ENALED;
+    static constexpr std::string_view USAGE_TIME = preferencekeys::USAGE_TIME;
+    static constexpr std::string_view REST_TIME = preferencekeys::REST_TIME;
+    static constexpr std::string_view DELAY_TIME = preferencekeys::DELAY_TIME;
+    static constexpr std::string_view CAN_CANCEL_RESTS = preferencekeys::CAN_CANCEL_RESTS;
+    static constexpr std::string_view CAN_DELAY_RESTS = preferencekeys::CAN_DELAY_RESTS;
+    static constexpr std::string_view MICRO_RESTS_ENALED = preferencekeys::MICRO_RESTS_ENALED;
+    static constexpr std::string_view MICRO_USAGE_TIME = preferencekeys::MICRO_USAGE_TIME;
+    static constexpr std::string_view MICRO_REST_TIME = preferencekeys::MICRO_REST_TIME;
+    static constexpr std::string_view MICRO_DELAY_TIME = preferencekeys::MICRO_DELAY_TIME;
+    static constexpr std::string_view CAN_CANCEL_MICRO_RESTS =
+        preferencekeys::CAN_CANCEL_MICRO_RESTS;
+    static constexpr std::string_view CAN_DELAY_MICRO_RESTS = preferencekeys::CAN_DELAY_MICRO_RESTS;
+    static constexpr std::string_view ACCOUNT_FOR_INACTIVITY =
+        preferencekeys::ACCOUNT_FOR_INACTIVITY;
+    static constexpr std::string_view CENTRE_DIALOGS = preferencekeys::CENTRE_DIALOGS;
+    static constexpr std::string_view CLOSE_TO_SYSTRAY = preferencekeys::CLOSE_TO_SYSTRAY;
+    static constexpr std::string_view DISPLAY_TIPS = preferencekeys::DISPLAY_TIPS;
+    static constexpr std::string_view MARAVANE_MINOR_VERSION =
+        preferencekeys::MARAVANE_MINOR_VERSION;
 
     // The store must outlive this object.
     explicit Settings(const lib::persistance::IPreferenceStore& store) : store_(store) {}

@@ -11,6 +11,7 @@
 #include "lib/persistance/PreferenceStore.h"
 #include "lib/util/PreferenceHelper.h"
 #include "lib/util/PropertiesHelper.h"
+#include "model/PreferenceKeys.h"
 #include "support/TempDir.h"
 
 namespace dunmerrow::maravane::model {
@@ -78,20 +79,25 @@ TEST_F(SettingsTest, WithoutAFileEveryGetterGivesTheBuiltInDefault) {
     EXPECT_EQ(store_.getString(Settings::MARAVANE_MINOR_VERSION), "");
 }
 
+// The shipped defaults file and the key table agree: every key but the version marker has a
+// default, the file has no other key, and every getter reads a key of the table.
 TEST_F(SettingsTest, BuiltInDefaultsHoldExactlyTheKeysOtherThanTheVersionMarker) {
     auto defaults = lib::util::PropertiesHelper::loadResource("DefaultPrefs.properties",
                                                               "com.dunmerrow.maravane.model");
     ASSERT_TRUE(defaults.has_value());
-    std::set<std::string> expected{std::string(Settings::DISPLAY_TIPS)};
+    const std::set<std::string> table(preferencekeys::ALL.begin(), preferencekeys::ALL.end());
+    EXPECT_EQ(table.size(), preferencekeys::ALL.size()) << "a key is listed twice";
+    std::set<std::string> expected = table;
+    expected.erase(std::string(Settings::MARAVANE_MINOR_VERSION));
     for (const Getter& getter : getters()) {
-        expected.insert(std::string(getter.key));
+        EXPECT_EQ(table.count(std::string(getter.key)), 1u) << getter.key;
     }
     std::set<std::string> actual;
     for (const auto& entry : defaults->entries()) {
         actual.insert(entry.first);
     }
     EXPECT_EQ(actual, expected);
-    EXPECT_EQ(expected.count(std::string(Settings::MARAVANE_MINOR_VERSION)), 0u);
+    EXPECT_EQ(actual.count(std::string(Settings::MARAVANE_MINOR_VERSION)), 0u);
 }
 
 TEST_F(SettingsTest, EachGetterReadsItsOwnKeyAtEveryCall) {

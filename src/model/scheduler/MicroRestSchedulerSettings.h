@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "model/PreferenceKeys.h"
 #include "model/scheduler/StoredSchedulerSettings.h"
 
 namespace dunmerrow::maravane::model::scheduler {
@@ -9,12 +10,12 @@ namespace dunmerrow::maravane::model::scheduler {
 // The microrest scheduler's settings; its rest time is held in seconds.
 class MicroRestSchedulerSettings final : public StoredSchedulerSettings {
 public:
-    static constexpr std::string_view CAN_CANCEL = "microRest.canCancelMicroRests";
-    static constexpr std::string_view CAN_DELAY = "microRest.canDelayMicroRests";
-    static constexpr std::string_view DELAY_TIME = "microRest.microDelayTime";
-    static constexpr std::string_view ENABLED = "microRest.microRestsEnabled";
-    static constexpr std::string_view REST_TIME = "microRest.microRestTime";
-    static constexpr std::string_view USAGE_TIME = "microRest.microUsageTime";
+    static constexpr std::string_view CAN_CANCEL = preferencekeys::CAN_CANCEL_MICRO_RESTS;
+    static constexpr std::string_view CAN_DELAY = preferencekeys::CAN_DELAY_MICRO_RESTS;
+    static constexpr std::string_view DELAY_TIME = preferencekeys::MICRO_DELAY_TIME;
+    static constexpr std::string_view ENABLED = preferencekeys::MICRO_RESTS_ENALED;
+    static constexpr std::string_view REST_TIME = preferencekeys::MICRO_REST_TIME;
+    static constexpr std::string_view USAGE_TIME = preferencekeys::MICRO_USAGE_TIME;
 
     explicit MicroRestSchedulerSettings(lib::persistance::IPreferenceStore& store)
         : StoredSchedulerSettings(store, KEYS) {}

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "lib/persistance/IPreferenceStore.h"
+#include "model/PreferenceKeys.h"
 #include "model/scheduler/SchedulerSettingsInterface.h"
 
 namespace dunmerrow::maravane::model::scheduler {
@@ -14,7 +15,8 @@ namespace dunmerrow::maravane::model::scheduler {
 class StoredSchedulerSettings : public SchedulerSettingsInterface {
 public:
     static constexpr int SECONDS_IN_MINUTE = 60;
-    static constexpr std::string_view ACCOUNT_FOR_INACTIVITY = "general.accountForInactivity";
+    static constexpr std::string_view ACCOUNT_FOR_INACTIVITY =
+        preferencekeys::ACCOUNT_FOR_INACTIVITY;
 
     // The preference keys of one kind of pause; the rest time is held in minutes or seconds.
     struct Keys {

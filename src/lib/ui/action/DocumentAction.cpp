@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "lib/ui/dialog/helpdialog/HelpContentManager.h"
+#include "lib/ui/help/HelpContentManager.h"
 #include "lib/util/NullPointerError.h"
 #include "lib/util/SystemProperties.h"
 
@@ -27,7 +27,7 @@ DocumentAction::DocumentAction(const std::string& name, std::string dialogName,
       contentHeadingsFileName_(requiredProperty(contentHeadingsFileNameProperty)) {}
 
 void DocumentAction::run() {
-    dialog::helpdialog::HelpContentManager::openHelpWindow(
+    help::HelpContentManager::openHelpWindow(
         {dialogName_, documentDirName_, contentHeadingsFileName_, std::nullopt, std::nullopt});
 }
 

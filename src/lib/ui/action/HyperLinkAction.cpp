@@ -4,10 +4,6 @@
 #include <QMessageBox>
 #include <QString>
 
-#include <array>
-#include <utility>
-
-#include "AppConstants.h"
 #include "lib/ui/action/UrlLauncher.h"
 #include "lib/ui/resource/VisualDescManager.h"
 #include "lib/util/ClassLogger.h"
@@ -21,31 +17,17 @@ log4cplus::Logger logger() {
     return util::classLogger("com.dunmerrow.lib.ui.action.HyperLinkAction");
 }
 
-// Link entries whose address an installation setting overrides.
-struct LinkSetting {
-    const char* linkName;
-    const char* property;
-};
-constexpr std::array<LinkSetting, 2> LINK_SETTINGS{{
-    {"OnlineSupportAction.HyperLink", maravane::AppConstants::SUPPORT_PAGE_URL_PROPERTY},
-    {"DownloadAction.HyperLink", maravane::AppConstants::DOWNLOAD_PAGE_URL_PROPERTY},
-}};
-
-std::string linkAddress(const std::string& linkName) {
-    std::string address = resource::VisualDescManager::getText(linkName);
-    for (const LinkSetting& setting : LINK_SETTINGS) {
-        if (linkName == setting.linkName) {
-            return util::SystemProperties::getProperty(setting.property, address);
-        }
-    }
-    return address;
-}
-
 }  // namespace
 
 HyperLinkAction::HyperLinkAction(const std::string& name, const std::string& linkName,
                                  QObject* parent)
-    : VisualDescAction(name, parent), hyperLink_(linkAddress(linkName)) {}
+    : VisualDescAction(name, parent), hyperLink_(resource::VisualDescManager::getText(linkName)) {}
+
+HyperLinkAction::HyperLinkAction(const std::string& name, const std::string& linkName,
+                                 const std::string& overrideProperty, QObject* parent)
+    : VisualDescAction(name, parent),
+      hyperLink_(util::SystemProperties::getProperty(
+          overrideProperty, resource::VisualDescManager::getText(linkName))) {}
 
 void HyperLinkAction::run() {
     LOG4CPLUS_DEBUG(logger(), "Opening hyperLink[" << hyperLink_ << "]");

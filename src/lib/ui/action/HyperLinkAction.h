@@ -7,8 +7,8 @@
 namespace dunmerrow::lib::ui::action {
 
 // Opens a web address in the desktop's browser. The first name labels the action; the text of
-// the second entry is the address. The maker's support and download pages follow the
-// installation settings ("maravane.supportPage.url", "maravane.downloadPage.url") when set.
+// the second entry is the address, unless the caller names a system property (an installation
+// setting such as "maravane.supportPage.url") whose value, when set, replaces it.
 class HyperLinkAction : public VisualDescAction {
     Q_OBJECT
 
@@ -16,6 +16,8 @@ public:
     // A missing link entry fails with the lookup error.
     HyperLinkAction(const std::string& name, const std::string& linkName,
                     QObject* parent = nullptr);
+    HyperLinkAction(const std::string& name, const std::string& linkName,
+                    const std::string& overrideProperty, QObject* parent = nullptr);
 
     const std::string& getHyperLink() const { return hyperLink_; }
 

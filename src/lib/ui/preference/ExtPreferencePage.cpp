@@ -9,12 +9,12 @@
 
 #include <utility>
 
-#include "lib/ui/dialog/helpdialog/HelpContentManager.h"
+#include "lib/ui/help/HelpContentManager.h"
 #include "lib/ui/widget/VisualDescWidgetFactory.h"
 
 namespace dunmerrow::lib::ui::preference {
 
-using dialog::helpdialog::HelpContentManager;
+using help::HelpContentManager;
 
 ExtPreferencePage::ExtPreferencePage(std::string pageIdent, QWidget* parent)
     : QWidget(parent),

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/ui/dialog/helpdialog/HelpContentRef.h"
+#include "lib/ui/help/HelpContentRef.h"
 
 class QAbstractButton;
 class QBoxLayout;
@@ -34,7 +34,7 @@ public:
     explicit ExtPreferencePage(QWidget* parent = nullptr);
 
     const std::optional<std::string>& getPageIdent() const { return pageIdent_; }
-    const std::shared_ptr<dialog::helpdialog::HelpContentRef>& getHelpContentRef() const {
+    const std::shared_ptr<help::HelpContentRef>& getHelpContentRef() const {
         return helpContentRef_;
     }
 
@@ -76,7 +76,7 @@ protected:
 
 private:
     std::optional<std::string> pageIdent_;
-    std::shared_ptr<dialog::helpdialog::HelpContentRef> helpContentRef_;
+    std::shared_ptr<help::HelpContentRef> helpContentRef_;
     QString title_;
     QString description_;
     QPixmap image_;

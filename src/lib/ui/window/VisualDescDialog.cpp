@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "lib/ui/dialog/helpdialog/HelpContentManager.h"
+#include "lib/ui/help/HelpContentManager.h"
 #include "lib/ui/resource/ImageManager.h"
 #include "lib/ui/resource/VisualDescManager.h"
 #include "lib/ui/window/TitleArea.h"
@@ -83,7 +83,7 @@ void VisualDescDialog::createContents() {
         throw util::NullPointerError("fileName");
     }
     setTitleImage(resource::ImageManager::getImage(*imageName));
-    dialog::helpdialog::HelpContentManager::addControlHelpSelection(this, getDialogName());
+    help::HelpContentManager::addControlHelpSelection(this, getDialogName());
 }
 
 }  // namespace dunmerrow::lib::ui::window

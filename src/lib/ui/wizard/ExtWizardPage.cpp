@@ -6,11 +6,11 @@
 
 #include <utility>
 
-#include "lib/ui/dialog/helpdialog/HelpContentManager.h"
+#include "lib/ui/help/HelpContentManager.h"
 
 namespace dunmerrow::lib::ui::wizard {
 
-using dialog::helpdialog::HelpContentManager;
+using help::HelpContentManager;
 
 ExtWizardPage::ExtWizardPage(const QString& pageName, const QString& title,
                              const QPixmap& titleImage, std::string pageIdent, QWidget* parent)

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "lib/ui/dialog/helpdialog/HelpContentRef.h"
+#include "lib/ui/help/HelpContentRef.h"
 
 namespace dunmerrow::lib::ui::wizard {
 
@@ -24,7 +24,7 @@ public:
 
     const std::string& getPageIdent() const { return pageIdent_; }
     // Null when the help contents are not set up or hold no such target.
-    const std::shared_ptr<dialog::helpdialog::HelpContentRef>& getHelpContentRef() const {
+    const std::shared_ptr<help::HelpContentRef>& getHelpContentRef() const {
         return helpContentRef_;
     }
 
@@ -32,7 +32,7 @@ public slots:
     virtual void performHelp();
 
 private:
-    std::shared_ptr<dialog::helpdialog::HelpContentRef> helpContentRef_;
+    std::shared_ptr<help::HelpContentRef> helpContentRef_;
     std::string pageIdent_;
 };
 

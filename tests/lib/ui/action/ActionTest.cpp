@@ -23,7 +23,7 @@
 #include "lib/ui/action/HyperLinkAction.h"
 #include "lib/ui/action/VisualDescAction.h"
 #include "lib/ui/adapter/SelectionActionAdapter.h"
-#include "lib/ui/dialog/helpdialog/HelpTestSupport.h"
+#include "lib/ui/help/HelpTestSupport.h"
 #include "lib/ui/listener/LinkSelectionListener.h"
 #include "lib/ui/resource/ImageManager.h"
 #include "lib/ui/window/VisualDescDialog.h"
@@ -160,10 +160,17 @@ TEST(HyperLinkActionTest, InstallationSettingsOverrideTheMakersPages) {
     for (const Case& c : {Case{"OnlineSupportAction.HyperLink", "maravane.supportPage.url"},
                           Case{"DownloadAction.HyperLink", "maravane.downloadPage.url"}}) {
         SCOPED_TRACE(c.linkName);
+        const std::string shipped =
+            HyperLinkAction("OnlineSupportAction", c.linkName).getHyperLink();
+        EXPECT_EQ(HyperLinkAction("OnlineSupportAction", c.linkName, c.property).getHyperLink(),
+                  shipped);
         SystemProperties::setProperty(c.property, "http://intranet.example/page/");
-        HyperLinkAction action("OnlineSupportAction", c.linkName);
+        HyperLinkAction action("OnlineSupportAction", c.linkName, c.property);
+        // Only the property the caller names overrides the address.
+        HyperLinkAction plain("OnlineSupportAction", c.linkName);
         SystemProperties::clearProperty(c.property);
         EXPECT_EQ(action.getHyperLink(), "http://intranet.example/page/");
+        EXPECT_EQ(plain.getHyperLink(), shipped);
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/ui/dialog/helpdialog/HelpTestSupport.h"
+#include "lib/ui/help/HelpTestSupport.h"
 #include "lib/ui/resource/ImageManager.h"
 #include "lib/ui/window/ExtApplicationWindow.h"
 #include "lib/ui/window/GlobalWindowManager.h"

@@ -11,8 +11,8 @@
 #include "lib/ui/adapter/TreeLabelHeadingProvider.h"
 #include "lib/ui/dialog/bugreport/BugReportHelper.h"
 #include "lib/ui/dialog/helpdialog/ContentBrowser.h"
-#include "lib/ui/dialog/helpdialog/HelpContentManager.h"
 #include "lib/ui/dialog/helpdialog/HelpDialog.h"
+#include "lib/ui/help/HelpContentManager.h"
 #include "lib/ui/reader/ContentsTable.h"
 #include "lib/ui/widget/UiThread.h"
 #include "lib/util/ClassLogger.h"
@@ -132,8 +132,8 @@ HelpDialog* HelpDialogFactory::getHelpDialog() {
 }
 
 void HelpDialogFactory::installHelpWindowOpener() {
-    HelpContentManager::setHelpWindowOpener(
-        [](const HelpContentManager::HelpWindowRequest& request) {
+    help::HelpContentManager::setHelpWindowOpener(
+        [](const help::HelpContentManager::HelpWindowRequest& request) {
             if (request.documentFileName) {
                 createHelpDialog(request.dialogName, request.documentDirName,
                                  request.contentHeadingsFileName, *request.documentFileName,

@@ -14,13 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "AppConstants.h"
 #include "lib/ui/dialog/bugreport/BugReportController.h"
 #include "lib/ui/dialog/bugreport/BugReportHelper.h"
 #include "lib/ui/dialog/bugreport/BugReportModel.h"
 #include "lib/ui/dialog/bugreport/BugReportStaticContent.h"
 #include "lib/util/IllegalStateError.h"
-#include "lib/util/SystemProperties.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemoryAppender.h"
 #include "support/ui/UiTest.h"
@@ -28,12 +26,12 @@
 namespace dunmerrow::lib::ui::dialog::bugreport {
 namespace {
 
-using lib::util::SystemProperties;
-using maravane::AppConstants;
 using test::LocalHttpServer;
 using test::ui::UiScript;
 using test::ui::UiTest;
 using Fields = std::vector<std::pair<std::string, std::string>>;
+
+const char* const TRACKER_PATH = "/scoutsubmit/scoutsubmit.php";
 
 const QString PROBLEM = QStringLiteral("Maravane Problem");
 const QString CONTENTS = QStringLiteral("Maravane Problem Contents");
@@ -106,18 +104,10 @@ QLabel* messageLabel(QDialog* dialog) {
 class BugReportDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        // As at start-up, with the tracker's address from the launcher's system property.
-        SystemProperties::setProperty(AppConstants::BUG_REPORT_URL_PROPERTY,
-                                      server.url(AppConstants::BUG_REPORT_PATH));
-        BugReportStaticContent::initialise(
-            AppConstants::APPLICATION_NAME, AppConstants::getBugReportUserName(),
-            AppConstants::getBugReportUrl(), AppConstants::BUG_REPORT_PROJECT,
-            AppConstants::BUG_REPORT_AREA);
+        // As at start-up, with the tracker's address on the local server.
+        BugReportStaticContent::initialise("Maravane", "Maravane Problem Report",
+                                           server.url(TRACKER_PATH), "Maravane", "Maravane");
         server.respond(200, "Report received\r\nCase 17");
-    }
-
-    void TearDown() override {
-        SystemProperties::clearProperty(AppConstants::BUG_REPORT_URL_PROPERTY);
     }
 
     LocalHttpServer server;
@@ -257,7 +247,7 @@ TEST_F(BugReportDialogTest, EnterWithEmptyFieldsSendsWithoutEmailOrDescription) 
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].target, AppConstants::BUG_REPORT_PATH);
+    EXPECT_EQ(requests[0].target, TRACKER_PATH);
     EXPECT_EQ(field(requests[0].body, "Email"), std::nullopt);
     EXPECT_EQ(field(requests[0].body, "Extra"), model.getContent());
     EXPECT_EQ(answer.toStdString(), "Report received\nCase 17\n");

@@ -1,25 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "AppConstants.h"
 #include "lib/ui/dialog/bugreport/BugReport.h"
 #include "lib/ui/dialog/bugreport/BugReportModel.h"
 #include "lib/ui/dialog/bugreport/BugReportStaticContent.h"
 #include "lib/util/ExceptionHelper.h"
 #include "lib/util/IoError.h"
-#include "lib/util/SystemProperties.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemoryAppender.h"
 
 namespace dunmerrow::lib::ui::dialog::bugreport {
 namespace {
 
-using lib::util::SystemProperties;
-using maravane::AppConstants;
 using test::LocalHttpServer;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -249,47 +244,11 @@ TEST_F(BugReportTest, FailedPostsBecomeTheAnswerText) {
     EXPECT_EQ(refused.getResponse().substr(0, ioLine.size()), ioLine);
 }
 
-TEST(AppConstantsTest, ServiceAddressesHaveBuiltInDefaultsAndLaunchOverrides) {
-    struct Case {
-        const char* property;
-        std::function<std::string()> getter;
-        std::string path;
-    };
-    const std::vector<Case> cases = {
-        {AppConstants::UPDATE_SERVICE_URL_PROPERTY, &AppConstants::getUpdateServiceUrl,
-         "/updates/checker.php"},
-        {AppConstants::BUG_REPORT_URL_PROPERTY, &AppConstants::getBugReportUrl, TRACKER_PATH},
-        {AppConstants::SUPPORT_PAGE_URL_PROPERTY, &AppConstants::getSupportPageUrl, "/support/"},
-        {AppConstants::DOWNLOAD_PAGE_URL_PROPERTY, &AppConstants::getDownloadPageUrl, "/download/"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.property);
-        SystemProperties::clearProperty(c.property);
-        const std::string builtIn = c.getter();
-        EXPECT_EQ(builtIn.rfind("https://", 0), 0u) << builtIn;
-        ASSERT_GT(builtIn.size(), c.path.size());
-        EXPECT_EQ(builtIn.substr(builtIn.size() - c.path.size()), c.path);
-        SystemProperties::setProperty(c.property, "http://127.0.0.1:8/x");
-        EXPECT_EQ(c.getter(), "http://127.0.0.1:8/x");
-        SystemProperties::clearProperty(c.property);
-    }
-    SystemProperties::setProperty(AppConstants::BUG_REPORT_USER_NAME_PROPERTY, "tester");
-    EXPECT_EQ(AppConstants::getBugReportUserName(), "tester");
-    SystemProperties::clearProperty(AppConstants::BUG_REPORT_USER_NAME_PROPERTY);
-    EXPECT_FALSE(AppConstants::getBugReportUserName().empty());
-}
-
-// Start-up fills the report context from the installation settings, which a launch can
+// Start-up fills the report context with the installation settings, which a launch can
 // point at a local tracker.
 TEST_F(BugReportTest, ReportReachesTrackerConfiguredAtLaunch) {
-    SystemProperties::setProperty(AppConstants::BUG_REPORT_URL_PROPERTY, server.url(TRACKER_PATH));
-    SystemProperties::setProperty(AppConstants::BUG_REPORT_USER_NAME_PROPERTY, "launch user");
-    BugReportStaticContent::initialise(
-        AppConstants::APPLICATION_NAME, AppConstants::getBugReportUserName(),
-        AppConstants::getBugReportUrl(), AppConstants::BUG_REPORT_PROJECT,
-        AppConstants::BUG_REPORT_AREA);
-    SystemProperties::clearProperty(AppConstants::BUG_REPORT_URL_PROPERTY);
-    SystemProperties::clearProperty(AppConstants::BUG_REPORT_USER_NAME_PROPERTY);
+    BugReportStaticContent::initialise("Maravane", "launch user", server.url(TRACKER_PATH),
+                                       "Maravane", "Maravane");
 
     BugReportModel model(caughtError());
     model.submit("", "");

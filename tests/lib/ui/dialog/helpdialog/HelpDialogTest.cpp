@@ -23,10 +23,10 @@
 
 #include "lib/ui/dialog/helpdialog/BrowserBackAction.h"
 #include "lib/ui/dialog/helpdialog/ContentBrowser.h"
-#include "lib/ui/dialog/helpdialog/HelpContentManager.h"
 #include "lib/ui/dialog/helpdialog/HelpDialog.h"
 #include "lib/ui/dialog/helpdialog/HelpDialogFactory.h"
 #include "lib/ui/dialog/helpdialog/LocalDocumentBrowser.h"
+#include "lib/ui/help/HelpContentManager.h"
 #include "lib/ui/reader/preprocess/XmlProcDriver.h"
 #include "lib/ui/resource/ImageManager.h"
 #include "lib/util/NullPointerError.h"
@@ -330,15 +330,15 @@ TEST_F(HelpDialogTest, AContentsFileCannotLeadOutsideItsFolder) {
 
 TEST_F(HelpDialogTest, HelpRequestsOfTheContentManagerOpenTheWindow) {
     HelpDialogFactory::installHelpWindowOpener();
-    HelpContentManager::openHelpWindow(
+    help::HelpContentManager::openHelpWindow(
         {"HelpDialog", docDir, CONTENTS, std::string("b-usage.html"), std::string("UsageTarget")});
     ASSERT_NE(nullptr, dialog());
     EXPECT_EQ(QStringLiteral("UsageTarget"), source().fragment());
-    HelpContentManager::openHelpWindow({"ReleaseNotesDialog", docDir, CONTENTS, {}, {}});
+    help::HelpContentManager::openHelpWindow({"ReleaseNotesDialog", docDir, CONTENTS, {}, {}});
     ASSERT_NE(nullptr, dialog());
     EXPECT_EQ(QStringLiteral("Release Notes"), dialog()->windowTitle());
     EXPECT_EQ(QStringLiteral("Introduction"), selectedText());
-    HelpContentManager::setHelpWindowOpener(nullptr);
+    help::HelpContentManager::setHelpWindowOpener(nullptr);
 }
 
 TEST_F(HelpDialogTest, ARequestFromAnotherThreadIsServedOnTheUiThread) {

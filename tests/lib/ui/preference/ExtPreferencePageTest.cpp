@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -7,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/ui/dialog/helpdialog/HelpTestSupport.h"
+#include "lib/ui/help/HelpTestSupport.h"
 #include "lib/ui/preference/ExtPreferencePage.h"
-#include "lib/ui/wizard/ExtWizardPage.h"
 #include "support/MemoryAppender.h"
 #include "support/ui/UiTest.h"
 
@@ -20,11 +20,6 @@ using test::LogCapture;
 using test::ui::HelpContents;
 using test::ui::RecordingHelpWindow;
 using test::ui::UiTest;
-
-class WizardPage : public wizard::ExtWizardPage {
-public:
-    using ExtWizardPage::ExtWizardPage;
-};
 
 class PreferencePage : public preference::ExtPreferencePage {
 public:
@@ -41,40 +36,16 @@ protected:
     void performDefaults() override { ++defaults; }
 };
 
-TEST(PageHelpTest, AWizardPageOpensHelpAtItsTarget) {
-    HelpContents contents;
+TEST(PageHelpTest, PreferencePagesWithoutATargetHaveNoHelp) {
     RecordingHelpWindow help;
-    WizardPage page("RestPage", "Rest Breaks", QPixmap(), "WizardPage.RestPreferencePage");
-    EXPECT_EQ(page.title(), "Rest Breaks");
-    ASSERT_NE(page.getHelpContentRef(), nullptr);
-    page.performHelp();
-    ASSERT_EQ(help.requests.size(), 1u);
-    EXPECT_EQ(help.requests[0].anchor, "WizardPage.RestPreferencePage");
-}
-
-TEST(PageHelpTest, PagesWithoutATargetHaveNoHelp) {
-    RecordingHelpWindow help;
-    {
-        // Not set up: no handle, and no warning either.
-        HelpContents::tearDownManager();
-        LogCapture log;
-        WizardPage page("RestPage", "Rest Breaks", QPixmap(), "WizardPage.RestPreferencePage");
-        EXPECT_EQ(page.getHelpContentRef(), nullptr);
-        page.performHelp();
-        EXPECT_TRUE(log.messages("WARN").empty());
-    }
     HelpContents contents;
     LogCapture log;
-    WizardPage wizardPage("Unknown", "Unknown", QPixmap(), "WizardPage.Unknown");
     PreferencePage preferencePage("PreferencePage.Unknown");
     preferencePage.createControl();
-    EXPECT_EQ(wizardPage.getHelpContentRef(), nullptr);
     EXPECT_EQ(log.messages("WARN"),
               (std::vector<std::string>{
-                  "createHelpContentRef: referenceName[WizardPage.Unknown] not found.",
                   "createHelpContentRef: referenceName[PreferencePage.Unknown] not found.",
                   "createHelpContentRef: referenceName[PreferencePage.Unknown] not found."}));
-    wizardPage.performHelp();
     // The Help button is there; pressing it does nothing.
     ASSERT_NE(preferencePage.getHelpButton(), nullptr);
     preferencePage.getHelpButton()->click();

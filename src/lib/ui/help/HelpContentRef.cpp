@@ -1,10 +1,10 @@
-#include "lib/ui/dialog/helpdialog/HelpContentRef.h"
+#include "lib/ui/help/HelpContentRef.h"
 
 #include <utility>
 
 #include "lib/util/NullPointerError.h"
 
-namespace dunmerrow::lib::ui::dialog::helpdialog {
+namespace dunmerrow::lib::ui::help {
 
 HelpContentRef::HelpContentRef(std::shared_ptr<const reader::ContentRef> contentRef)
     : contentRef_(std::move(contentRef)) {
@@ -21,4 +21,4 @@ std::shared_ptr<const reader::ContentRef> HelpContentRef::getContentRef() const 
     return contentRef_;
 }
 
-}  // namespace dunmerrow::lib::ui::dialog::helpdialog
+}  // namespace dunmerrow::lib::ui::help

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "lib/ui/dialog/helpdialog/HelpContentRef.h"
+#include "lib/ui/help/HelpContentRef.h"
 
 class QAbstractButton;
 class QWidget;
 
-namespace dunmerrow::lib::ui::dialog::helpdialog {
+namespace dunmerrow::lib::ui::help {
 
 // Context help by reference name: resolves names through the user manual's help-target list
 // and opens the help window at the target's page and anchor. UI thread only.
@@ -67,4 +67,4 @@ public:
     static void openHelpWindow(const HelpWindowRequest& request);
 };
 
-}  // namespace dunmerrow::lib::ui::dialog::helpdialog
+}  // namespace dunmerrow::lib::ui::help

@@ -1,4 +1,4 @@
-#include "lib/ui/dialog/helpdialog/HelpContentManager.h"
+#include "lib/ui/help/HelpContentManager.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -8,14 +8,14 @@
 #include <exception>
 #include <utility>
 
-#include "lib/ui/dialog/helpdialog/PerformHelpListener.h"
+#include "lib/ui/help/PerformHelpListener.h"
 #include "lib/ui/reader/ContentRefProviderImpl.h"
 #include "lib/util/ClassLogger.h"
 #include "lib/util/IllegalStateError.h"
 #include "lib/util/NullPointerError.h"
 #include "lib/util/SystemProperties.h"
 
-namespace dunmerrow::lib::ui::dialog::helpdialog {
+namespace dunmerrow::lib::ui::help {
 
 namespace {
 
@@ -145,4 +145,4 @@ void HelpContentManager::openHelpWindow(const HelpWindowRequest& request) {
     opener(request);
 }
 
-}  // namespace dunmerrow::lib::ui::dialog::helpdialog
+}  // namespace dunmerrow::lib::ui::help

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "lib/ui/dialog/helpdialog/HelpTestSupport.h"
-#include "lib/ui/dialog/helpdialog/PerformHelpListener.h"
+#include "lib/ui/help/HelpTestSupport.h"
+#include "lib/ui/help/PerformHelpListener.h"
 #include "lib/util/IllegalStateError.h"
 #include "lib/util/SystemProperties.h"
 #include "support/MemoryAppender.h"
 
-namespace dunmerrow::lib::ui::dialog::helpdialog {
+namespace dunmerrow::lib::ui::help {
 namespace {
 
 using test::LogCapture;
@@ -208,4 +208,4 @@ TEST(PerformHelpListenerTest, ANullHandleIsRejected) {
 }
 
 }  // namespace
-}  // namespace dunmerrow::lib::ui::dialog::helpdialog
+}  // namespace dunmerrow::lib::ui::help

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "lib/ui/dialog/helpdialog/HelpContentRef.h"
+#include "lib/ui/help/HelpContentRef.h"
 
-namespace dunmerrow::lib::ui::dialog::helpdialog {
+namespace dunmerrow::lib::ui::help {
 
 // Opens help at one target when a Help button is pressed (widgetSelected) or F1 is pressed on
 // a control (helpRequested). Lives as long as the control it is attached to.
@@ -30,4 +30,4 @@ private:
     std::shared_ptr<const HelpContentRef> helpContentRef_;
 };
 
-}  // namespace dunmerrow::lib::ui::dialog::helpdialog
+}  // namespace dunmerrow::lib::ui::help

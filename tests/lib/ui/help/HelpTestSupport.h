@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "lib/ui/dialog/helpdialog/HelpContentManager.h"
+#include "lib/ui/help/HelpContentManager.h"
 #include "lib/util/NullPointerError.h"
 #include "lib/util/SystemProperties.h"
 #include "support/TempDir.h"
@@ -16,7 +16,7 @@ namespace dunmerrow::test::ui {
 // Records the help-window requests made while it lives, in place of the help window.
 class RecordingHelpWindow {
 public:
-    using Manager = lib::ui::dialog::helpdialog::HelpContentManager;
+    using Manager = lib::ui::help::HelpContentManager;
 
     RecordingHelpWindow()
         : previous_(Manager::setHelpWindowOpener([this](const Manager::HelpWindowRequest& request) {

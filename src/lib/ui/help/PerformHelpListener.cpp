@@ -1,12 +1,12 @@
-#include "lib/ui/dialog/helpdialog/PerformHelpListener.h"
+#include "lib/ui/help/PerformHelpListener.h"
 
 #include <utility>
 
-#include "lib/ui/dialog/helpdialog/HelpContentManager.h"
+#include "lib/ui/help/HelpContentManager.h"
 #include "lib/util/ClassLogger.h"
 #include "lib/util/NullPointerError.h"
 
-namespace dunmerrow::lib::ui::dialog::helpdialog {
+namespace dunmerrow::lib::ui::help {
 
 namespace {
 log4cplus::Logger logger() {
@@ -34,4 +34,4 @@ void PerformHelpListener::helpRequested() {
     HelpContentManager::performHelp(helpContentRef_);
 }
 
-}  // namespace dunmerrow::lib::ui::dialog::helpdialog
+}  // namespace dunmerrow::lib::ui::help

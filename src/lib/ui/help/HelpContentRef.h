@@ -5,7 +5,7 @@
 
 #include "lib/ui/reader/ContentRef.h"
 
-namespace dunmerrow::lib::ui::dialog::helpdialog {
+namespace dunmerrow::lib::ui::help {
 
 class HelpContentManager;
 
@@ -27,4 +27,4 @@ private:
     std::shared_ptr<const reader::ContentRef> contentRef_;
 };
 
-}  // namespace dunmerrow::lib::ui::dialog::helpdialog
+}  // namespace dunmerrow::lib::ui::help
