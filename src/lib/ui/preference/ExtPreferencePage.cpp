@@ -1,6 +1,8 @@
 #include "lib/ui/preference/ExtPreferencePage.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +76,9 @@ void ExtPreferencePage::contributeButtons(QWidget* parent, QBoxLayout* buttonRow
 
 void ExtPreferencePage::performHelp() {
     HelpContentManager::performHelp(helpContentRef_);
+    const QPoint centre = rect().center();
+    QHelpEvent pageHelp(QEvent::WhatsThis, centre, mapToGlobal(centre));
+    QCoreApplication::sendEvent(this, &pageHelp);
 }
 
 }  // namespace dunmerrow::lib::ui::preference

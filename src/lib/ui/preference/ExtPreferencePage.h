@@ -61,6 +61,9 @@ public:
     virtual bool performCancel() { return true; }
 
 public slots:
+    // The user asked for help on the page (F1): opens help at the page's target, then gives
+    // the page its own help, a What's This help event (which shows the page's What's This text
+    // when it has one, and reaches the page's event filters).
     virtual void performHelp();
 
 protected:

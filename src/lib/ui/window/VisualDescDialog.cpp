@@ -1,22 +1,25 @@
 #include "lib/ui/window/VisualDescDialog.h"
 
 #include <QDialogButtonBox>
-#include <QFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "lib/ui/help/HelpContentManager.h"
 #include "lib/ui/resource/ImageManager.h"
 #include "lib/ui/resource/VisualDescManager.h"
+#include "lib/ui/widget/DialogLayoutHelper.h"
 #include "lib/ui/window/TitleArea.h"
 #include "lib/util/NullPointerError.h"
 
 namespace dunmerrow::lib::ui::window {
 
 VisualDescDialog::VisualDescDialog(QWidget* parent, std::string dialogName)
-    : QDialog(parent), dialogName_(std::move(dialogName)) {}
+    : QDialog(parent), dialogName_(std::move(dialogName)) {
+    setMinimumWidth(MINIMUM_WIDTH);
+}
 
 std::string VisualDescDialog::getDialogName() const {
     return dialogName_;
@@ -27,6 +30,17 @@ void VisualDescDialog::create() {
         created_ = true;
         createContents();
     }
+}
+
+QSize VisualDescDialog::sizeHint() const {
+    // Opened at least as wide as the minimum, with the height the message needs at that width.
+    QSize hint = QDialog::sizeHint();
+    const int width = std::max(hint.width(), minimumWidth());
+    if (width != hint.width() && layout() != nullptr && layout()->hasHeightForWidth()) {
+        hint.setHeight(layout()->totalHeightForWidth(width));
+    }
+    hint.setWidth(width);
+    return hint;
 }
 
 void VisualDescDialog::setVisible(bool visible) {
@@ -58,20 +72,13 @@ void VisualDescDialog::setTitleImage(const QPixmap& image) {
 }
 
 void VisualDescDialog::createContents() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    using widget::DialogLayoutHelper;
+    QVBoxLayout* layout = DialogLayoutHelper::createColumn(this);
     titleArea_ = new TitleArea(this);
     layout->addWidget(titleArea_);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(line);
+    layout->addWidget(DialogLayoutHelper::createSeparator(this));
     layout->addWidget(createDialogArea(this), 1);
-    buttonBar_ = new QDialogButtonBox(this);
-    buttonBar_->setContentsMargins(8, 8, 8, 8);
-    connect(buttonBar_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttonBar_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttonBar_ = DialogLayoutHelper::createButtonBar(this, this);
     createButtonsForButtonBar(buttonBar_);
     layout->addWidget(buttonBar_);
 

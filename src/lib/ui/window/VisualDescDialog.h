@@ -16,7 +16,7 @@ class TitleArea;
 // description named after the dialog: the window title is the entry's text, the message its
 // tooltip (empty without one), the image its imageName (required: NullPointerError "fileName"
 // without it). F1 opens help at the dialog's name. The bold title line is the subclass's to
-// set.
+// set. It opens at least MINIMUM_WIDTH wide, the message wrapped at the width it gets.
 //
 // The contents are made once, when the dialog is first shown (or by create()): first the
 // title area, then createDialogArea, then the button bar with createButtonsForButtonBar, and
@@ -25,6 +25,8 @@ class VisualDescDialog : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int MINIMUM_WIDTH = 450;
+
     VisualDescDialog(QWidget* parent, std::string dialogName);
 
     virtual std::string getDialogName() const;
@@ -36,6 +38,7 @@ public:
     TitleArea* getTitleArea() const { return titleArea_; }
     QDialogButtonBox* getButtonBar() const { return buttonBar_; }
 
+    QSize sizeHint() const override;
     void setVisible(bool visible) override;
 
 protected:

@@ -1,7 +1,6 @@
 #include "lib/ui/window/VisualDescImageDialog.h"
 
 #include <QDialogButtonBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 
 #include "lib/ui/resource/ImageManager.h"
 #include "lib/ui/resource/VisualDescManager.h"
+#include "lib/ui/widget/DialogLayoutHelper.h"
 #include "lib/util/NullPointerError.h"
 
 namespace dunmerrow::lib::ui::window {
@@ -34,13 +34,11 @@ void VisualDescImageDialog::create() {
         return;
     }
     created_ = true;
+    using widget::DialogLayoutHelper;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(createDialogArea(this), 1);
-    buttonBar_ = new QDialogButtonBox(this);
-    buttonBar_->setContentsMargins(8, 8, 8, 8);
-    connect(buttonBar_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttonBar_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttonBar_ = DialogLayoutHelper::createButtonBar(this, this);
     createButtonsForButtonBar(buttonBar_);
     layout->addWidget(buttonBar_);
 }
@@ -57,9 +55,7 @@ QWidget* VisualDescImageDialog::createDialogArea(QWidget* parent) {
     setWindowTitle(QString::fromStdString(desc->getText()));
 
     auto* area = new QWidget(parent);
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = widget::DialogLayoutHelper::createColumn(area);
     area->setFont(parent->font());
 
     const auto imageName = desc->getImageName();
@@ -73,10 +69,7 @@ QWidget* VisualDescImageDialog::createDialogArea(QWidget* parent) {
     layout->addWidget(picture);
     imageBounds_ = image.rect();
 
-    auto* separator = new QFrame(area);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(separator);
+    layout->addWidget(widget::DialogLayoutHelper::createSeparator(area));
     return area;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -80,6 +81,56 @@ TEST(PageHelpTest, APreferencePageShowsHelpThenItsOwnButtons) {
     page.getApplyButton()->click();
     EXPECT_EQ(page.defaults, 1);
     EXPECT_EQ(page.oks, 1);
+}
+
+// Records, at each What's This help event the watched widget receives, how many help-window
+// requests had been made by then.
+class PageHelpRecorder : public QObject {
+public:
+    explicit PageHelpRecorder(const RecordingHelpWindow& help) : help_(help) {}
+    std::vector<std::size_t> requestsAtPageHelp;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WhatsThis) {
+            requestsAtPageHelp.push_back(help_.requests.size());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const RecordingHelpWindow& help_;
+};
+
+TEST(PageHelpTest, PreferencePageHelpOpensTheTargetThenGivesThePageItsOwnHelp) {
+    HelpContents contents;
+    RecordingHelpWindow help;
+    PreferencePage page("PreferencePage.RestPreferencePage");
+    page.createControl();
+    PageHelpRecorder recorder(help);
+    page.installEventFilter(&recorder);
+
+    page.performHelp();
+    ASSERT_EQ(help.requests.size(), 1u);
+    EXPECT_EQ(help.requests[0].anchor, "PreferencePage.RestPreferencePage");
+    EXPECT_EQ(recorder.requestsAtPageHelp, std::vector<std::size_t>{1});
+
+    // F1 takes the same two steps.
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QTest::keyClick(page.getApplyButton(), Qt::Key_F1);
+    EXPECT_EQ(help.requests.size(), 2u);
+    EXPECT_EQ(recorder.requestsAtPageHelp, (std::vector<std::size_t>{1, 2}));
+
+    // Without a target the page still gets its own help.
+    PreferencePage anonymous;
+    anonymous.createControl();
+    PageHelpRecorder anonymousRecorder(help);
+    anonymous.installEventFilter(&anonymousRecorder);
+    anonymous.performHelp();
+    EXPECT_EQ(help.requests.size(), 2u);
+    EXPECT_EQ(anonymousRecorder.requestsAtPageHelp, std::vector<std::size_t>{2});
 }
 
 TEST(PageHelpTest, APageCanLeaveOutDefaultsAndApply) {

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QTest>
@@ -189,6 +191,38 @@ TEST_F(WindowTest, DialogCaptionMessageAndImageComeFromItsEntry) {
     EXPECT_TRUE(dialog.getTitleArea()->title().isEmpty());
     EXPECT_NE(UiTest::findButton(&dialog, "OK"), nullptr);
     EXPECT_NE(UiTest::findButton(&dialog, "Cancel"), nullptr);
+}
+
+// A title-area dialog whose message the test sets.
+class MessageDialog : public VisualDescDialog {
+public:
+    using VisualDescDialog::setMessage;
+    using VisualDescDialog::VisualDescDialog;
+};
+
+TEST_F(WindowTest, ATitleAreaDialogOpensWideEnoughForItsMessage) {
+    const QString message = QStringLiteral(
+        "A newer version of Maravane is ready to download from the web site. Install it when "
+        "your work allows; your settings are kept.");
+    MessageDialog dialog(nullptr, "UpdatesDialog");
+    dialog.create();
+    dialog.setMessage(message);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    EXPECT_GE(dialog.width(), 450);
+    QLabel* label = nullptr;
+    for (QLabel* candidate : dialog.findChildren<QLabel*>()) {
+        label = candidate->text() == message ? candidate : label;
+    }
+    ASSERT_NE(label, nullptr);
+    // The lines the label breaks the message into at the width it was given; all of them show.
+    const QRect text = label->contentsRect().adjusted(label->indent(), 0, 0, 0);
+    const QFontMetrics metrics = label->fontMetrics();
+    const int lines =
+        metrics.boundingRect(text, Qt::TextWordWrap, message).height() / metrics.lineSpacing();
+    EXPECT_LE(lines, 3) << "label width " << label->width();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
 }
 
 TEST_F(WindowTest, DialogsNeedAnImageInTheirEntry) {

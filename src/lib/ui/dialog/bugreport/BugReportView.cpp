@@ -8,6 +8,7 @@
 
 #include "lib/ui/dialog/bugreport/BugReportControllerInterface.h"
 #include "lib/ui/dialog/bugreport/BugReportStaticContent.h"
+#include "lib/ui/widget/DialogLayoutHelper.h"
 
 namespace dunmerrow::lib::ui::dialog::bugreport {
 
@@ -27,12 +28,10 @@ QString messageHtml(const QString& message) {
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + html + QStringLiteral("</p>");
 }
 
-QVBoxLayout* column(QWidget* widget, int margin, int spacing) {
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    return layout;
-}
+// The message's narrowest width; it is laid out and drawn at the width the dialog gives it.
+constexpr int MESSAGE_MINIMUM_WIDTH = 400;
+
+using widget::DialogLayoutHelper;
 
 }  // namespace
 
@@ -81,15 +80,15 @@ void BugReportView::createButtonsForButtonBar(QWidget* parent) {
 
 QWidget* BugReportView::createDialogArea(QWidget* parent) {
     auto* area = new QWidget(parent);
-    QVBoxLayout* areaLayout = column(area, 0, 0);
+    QVBoxLayout* areaLayout = DialogLayoutHelper::createColumn(area);
 
     // Margins of 10 on top of the standard 5.
     auto* message = new QWidget(area);
-    column(message, 15, 10);
+    DialogLayoutHelper::createColumn(message, 15, 10);
     auto* link = new QLabel(messageHtml(messageText(applicationName())), message);
     link->setTextFormat(Qt::RichText);
     link->setWordWrap(true);
-    link->setFixedWidth(400);
+    link->setMinimumWidth(MESSAGE_MINIMUM_WIDTH);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     QObject::connect(link, &QLabel::linkActivated, link,
                      [this](const QString&) { controller_.displayReportContents(); });
@@ -97,7 +96,7 @@ QWidget* BugReportView::createDialogArea(QWidget* parent) {
     areaLayout->addWidget(message);
 
     auto* input = new QWidget(area);
-    column(input, 15, 5);
+    DialogLayoutHelper::createColumn(input, 15, 5);
     createDescription(input);
     createEmailAddress(input);
     areaLayout->addWidget(input, 1);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
-#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "lib/ui/resource/ImageManager.h"
+#include "lib/ui/widget/DialogLayoutHelper.h"
 #include "lib/ui/widget/ExtApplication.h"
 #include "lib/util/IllegalArgumentError.h"
 
@@ -22,20 +22,6 @@ namespace {
 
 constexpr const char* BUTTON_ID = "buttonId";
 constexpr int MINIMUM_BUTTON_WIDTH = 80;
-
-QVBoxLayout* zeroColumn(QWidget* widget) {
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
-QFrame* separator(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 QPixmap image(const std::string& fileName) {
     return resource::ImageManager::getImage(SimpleTitleAreaView::IMAGE_LOCATION, fileName);
@@ -136,20 +122,21 @@ QDialog* SimpleTitleAreaView::createShell() {
 }
 
 void SimpleTitleAreaView::createContents(QDialog* shell) {
-    QVBoxLayout* shellLayout = zeroColumn(shell);
+    using widget::DialogLayoutHelper;
+    QVBoxLayout* shellLayout = DialogLayoutHelper::createColumn(shell);
     shellLayout->setSizeConstraint(QLayout::SetFixedSize);  // its preferred size, no resizing
 
     auto* content = new QWidget(shell);
-    QVBoxLayout* layout = zeroColumn(content);
+    QVBoxLayout* layout = DialogLayoutHelper::createColumn(content);
     shellLayout->addWidget(content);
 
     createTitleArea(content);
-    layout->addWidget(separator(content));
+    layout->addWidget(DialogLayoutHelper::createSeparator(content));
     QWidget* area = createDialogArea(content);
     if (area != nullptr && layout->indexOf(area) < 0) {
         layout->addWidget(area, 1);
     }
-    layout->addWidget(separator(content));
+    layout->addWidget(DialogLayoutHelper::createSeparator(content));
     createButtonBar(content);
 }
 

@@ -1,7 +1,6 @@
 #include "lib/ui/dialog/helpdialog/HelpDialog.h"
 
 #include <QDialogButtonBox>
-#include <QFrame>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,22 +13,14 @@
 #include "lib/ui/dialog/helpdialog/BrowserHomeAction.h"
 #include "lib/ui/dialog/helpdialog/ContentBrowser.h"
 #include "lib/ui/resource/VisualDescManager.h"
+#include "lib/ui/widget/DialogLayoutHelper.h"
 #include "lib/ui/widget/ToolItemHelper.h"
 #include "lib/ui/window/GlobalWindowManager.h"
 #include "lib/util/NullPointerError.h"
 
 namespace dunmerrow::lib::ui::dialog::helpdialog {
 
-namespace {
-
-QFrame* separator(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-}  // namespace
+using widget::DialogLayoutHelper;
 
 HelpDialog::HelpDialog(QWidget* parentShell, std::string dialogName, std::string docDirName,
                        std::shared_ptr<const adapter::ITreeContentProvider> treeContentProvider,
@@ -65,12 +56,10 @@ void HelpDialog::open() {
 }
 
 void HelpDialog::createContents() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = DialogLayoutHelper::createColumn(this);
     layout->addWidget(createDialogArea(this), 1);
-    auto* buttonBar = new QDialogButtonBox(Qt::Horizontal, this);
-    buttonBar->setContentsMargins(8, 8, 8, 8);
+    // OK closes the window itself; the bar's roles are left unconnected.
+    QDialogButtonBox* buttonBar = DialogLayoutHelper::createButtonBar(this);
     createButtonsForButtonBar(buttonBar);
     layout->addWidget(buttonBar);
     adjustSize();
@@ -81,20 +70,18 @@ QWidget* HelpDialog::createDialogArea(QWidget* parent) {
 
     auto* composite = new QWidget(parent);
     composite->setFont(parent->font());
-    auto* layout = new QVBoxLayout(composite);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = DialogLayoutHelper::createColumn(composite);
 
     createActions();
     createToolBar(composite);
-    layout->addWidget(separator(composite));
+    layout->addWidget(DialogLayoutHelper::createSeparator(composite));
 
     contentBrowser =
         std::make_unique<ContentBrowser>(composite, docDirName, treeContentProvider, labelProvider);
     layout->addWidget(contentBrowser->getControl(), 1);
     contentBrowser->addLocationListener([this]() { updateToolItems(); });
 
-    layout->addWidget(separator(composite));
+    layout->addWidget(DialogLayoutHelper::createSeparator(composite));
     return composite;
 }
 

@@ -1,7 +1,14 @@
 #include "lib/ui/dialog/helpdialog/LocalDocumentBrowser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "lib/ui/action/UrlLauncher.h"
 #include "lib/util/ClassLogger.h"
@@ -19,6 +26,38 @@ QString realPath(const QString& path) {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool isHeading(const QTextBlock& block) {
+    return block.isValid() && block.blockFormat().headingLevel() > 0;
+}
+
+// The heading block the named anchor marks: the block holding the anchor when it is a heading,
+// else the heading just before the block, when the anchor opens the block. Invalid otherwise.
+QTextBlock headingOfAnchor(const QTextDocument& document, const QString& anchorName) {
+    const auto names = [&anchorName](const QTextCharFormat& format) {
+        return format.isAnchor() && format.anchorNames().contains(anchorName);
+    };
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // An empty anchor ending the block before is held by this block's own format.
+        if (names(block.charFormat())) {
+            return isHeading(block)              ? block
+                   : isHeading(block.previous()) ? block.previous()
+                                                 : QTextBlock();
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!names(fragment.charFormat())) {
+                continue;
+            }
+            if (isHeading(block)) {
+                return block;
+            }
+            const bool opensBlock = fragment.position() == block.position();
+            return opensBlock && isHeading(block.previous()) ? block.previous() : QTextBlock();
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -68,6 +107,30 @@ void LocalDocumentBrowser::doSetSource(const QUrl& name, QTextDocument::Resource
         return;
     }
     QTextBrowser::doSetSource(resolved(name), type);
+    if (isVisible()) {
+        scrollToHeading(name.fragment());
+    } else {
+        anchorWhenShown = name.fragment();
+    }
+}
+
+void LocalDocumentBrowser::showEvent(QShowEvent* event) {
+    QTextBrowser::showEvent(event);
+    scrollToHeading(std::exchange(anchorWhenShown, QString()));
+}
+
+void LocalDocumentBrowser::scrollToHeading(const QString& anchorName) {
+    if (anchorName.isEmpty()) {
+        return;
+    }
+    const QTextBlock heading = headingOfAnchor(*document(), anchorName);
+    if (!heading.isValid()) {
+        return;
+    }
+    // The heading's top margin shows too.
+    const QRectF bounds = document()->documentLayout()->blockBoundingRect(heading);
+    const double top = bounds.top() - heading.blockFormat().topMargin();
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(std::max(0.0, top))));
 }
 
 QVariant LocalDocumentBrowser::loadResource(int type, const QUrl& name) {

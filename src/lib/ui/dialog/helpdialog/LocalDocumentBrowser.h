@@ -13,6 +13,10 @@ namespace dunmerrow::lib::ui::dialog::helpdialog {
 // sheets outside the folder, and addresses of any scheme other than "file", are refused and
 // logged. A clicked link to an http or https address goes to the desktop's web browser; any
 // other link outside the folder is refused and logged.
+//
+// An address with an anchor that names a heading, or the start of the block just after a
+// heading, shows that heading at the top: the help contents mark their headings with an empty
+// anchor at the heading's end, which the text document gives to the block that follows.
 class LocalDocumentBrowser : public QTextBrowser {
     Q_OBJECT
 
@@ -33,12 +37,17 @@ public:
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QUrl resolved(const QUrl& url) const;
     void linkClicked(const QUrl& link);
+    // After the scroll to the anchor: puts the heading the anchor belongs to at the top.
+    void scrollToHeading(const QString& anchorName);
 
     QString docRoot;
+    // The anchor to show once the browser is shown (the base scrolls only when visible).
+    QString anchorWhenShown;
 };
 
 }  // namespace dunmerrow::lib::ui::dialog::helpdialog

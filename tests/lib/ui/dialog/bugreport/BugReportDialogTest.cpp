@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QWindow>
 
 #include <optional>
 #include <string>
@@ -99,6 +104,33 @@ QLabel* messageLabel(QDialog* dialog) {
         }
     }
     return nullptr;
+}
+
+// Where the middle of the link text is drawn in the label, in the label's coordinates: its
+// rich text laid out with its font at the width of its contents.
+QPoint linkPosition(QLabel* label, const QString& linkText) {
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    document.setHtml(label->text());
+    document.setTextWidth(label->contentsRect().width());
+    const QTextCursor found = document.find(linkText);
+    if (found.isNull()) {
+        ADD_FAILURE() << "no " << linkText.toStdString();
+        return {};
+    }
+    const int middle = (found.selectionStart() + found.selectionEnd()) / 2;
+    const QTextBlock block = document.findBlock(middle);
+    // Lays the block out, then finds the line.
+    const QPointF blockTop = document.documentLayout()->blockBoundingRect(block).topLeft();
+    const QTextLine line = block.layout()->lineForTextPosition(middle - block.position());
+    if (!line.isValid()) {
+        ADD_FAILURE() << "no line at " << middle;
+        return {};
+    }
+    const QPointF at =
+        blockTop + QPointF(line.cursorToX(middle - block.position()), line.y() + line.height() / 2);
+    return label->contentsRect().topLeft() + at.toPoint();
 }
 
 class BugReportDialogTest : public testing::Test {
@@ -197,8 +229,22 @@ TEST_F(BugReportDialogTest, ClickHereShowsExactlyTheContentThatWillBeSent) {
     BugReportModel model(error);
     std::vector<std::string> shown;
     QString contentsParent;
-    auto openContents = [] {
-        emit messageLabel(window(PROBLEM))->linkActivated(QStringLiteral("contents"));
+    int linkNotVisible = 0;
+    int messageCut = 0;
+    // A click of the mouse where the link is drawn, delivered to the window as the window
+    // system delivers it: whatever widget is under that point gets it.
+    auto openContents = [&] {
+        QLabel* label = messageLabel(window(PROBLEM));
+        const QPoint link = linkPosition(label, QStringLiteral("click here"));
+        linkNotVisible += label->rect().contains(link) ? 0 : 1;
+        messageCut += label->height() < label->heightForWidth(label->width()) ? 1 : 0;
+        QWidget* dialog = label->window();
+        const std::size_t before = shown.size();
+        // Returns once the contents dialog it opens has been read and closed.
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, label->mapTo(dialog, link));
+        if (shown.size() == before) {
+            UiTest::clickLater(dialog, "Do Not Send");  // nothing opened: give up
+        }
     };
     auto contentsOpen = [] { return window(CONTENTS) != nullptr; };
     auto readAndClose = [&] {
@@ -218,6 +264,8 @@ TEST_F(BugReportDialogTest, ClickHereShowsExactlyTheContentThatWillBeSent) {
         .then([&] { return !contentsOpen(); },
               [] { UiTest::clickLater(window(PROBLEM), "Do Not Send"); });
     BugReportController controller(model);
+    EXPECT_EQ(linkNotVisible, 0);
+    EXPECT_EQ(messageCut, 0);
     ASSERT_TRUE(script.finished());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], asShown(model.getContent()));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
@@ -116,6 +118,29 @@ protected:
         tree->setCurrentIndex(found.front());
     }
 
+    // Selects the heading of that text at any level, as a click in the tree would.
+    static void selectHeading(const QString& text) {
+        QTreeView* tree = browser().getTreeView();
+        const QModelIndexList found =
+            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                 Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(1, found.size()) << text.toStdString();
+        tree->setCurrentIndex(found.front());
+    }
+
+    // Where the heading block of that text is drawn, in the browser's viewport; an empty
+    // rectangle when the page has no such heading.
+    static QRectF headingOnScreen(const QString& text) {
+        LocalDocumentBrowser* view = browser().getBrowser();
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() > 0 && block.text() == text) {
+                return view->document()->documentLayout()->blockBoundingRect(block).translated(
+                    -view->horizontalScrollBar()->value(), -view->verticalScrollBar()->value());
+            }
+        }
+        return {};
+    }
+
     // Clicks the link whose text is linkText in the shown page.
     static void clickLink(const QString& linkText) {
         LocalDocumentBrowser* view = browser().getBrowser();
@@ -179,6 +204,37 @@ TEST_F(HelpDialogTest, TheAnchorIsScrolledIntoView) {
     ASSERT_NE(nullptr, dialog());
     QScrollBar* bar = browser().getBrowser()->verticalScrollBar();
     EXPECT_TRUE(UiTest::waitUntil([bar] { return bar->value() > 0; }));
+}
+
+TEST_F(HelpDialogTest, ASelectedHeadingIsShownAtTheTop) {
+    openManual();
+    struct Case {
+        QString heading;
+        std::function<void()> go;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Introduction"), [] {}},  // as the window opens
+        {QStringLiteral("Details"), [] { selectHeading(QStringLiteral("Details")); }},
+        {QStringLiteral("More usage"), [] { selectTopLevel(QStringLiteral("More usage")); }},
+        {QStringLiteral("Introduction"), [] { dialog()->getHomeToolItem()->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading.toStdString());
+        c.go();
+        ASSERT_EQ(c.heading, selectedText());
+        ASSERT_FALSE(source().fragment().isEmpty());
+        const QRectF shown = headingOnScreen(c.heading);
+        ASSERT_FALSE(shown.isEmpty());
+        // Wholly in view, and the first thing in view unless the page ends above.
+        const QRectF viewport = browser().getBrowser()->viewport()->rect();
+        EXPECT_TRUE(viewport.contains(shown))
+            << "heading at y " << shown.top() << ".." << shown.bottom() << ", viewport height "
+            << viewport.height();
+        const QScrollBar* bar = browser().getBrowser()->verticalScrollBar();
+        EXPECT_TRUE(shown.top() < shown.height() || bar->value() == bar->maximum())
+            << "heading at y " << shown.top() << ", scrolled " << bar->value() << " of "
+            << bar->maximum();
+    }
 }
 
 TEST_F(HelpDialogTest, HomeShowsTheFirstHeadingEvenWhenItIsSelectedAlready) {
