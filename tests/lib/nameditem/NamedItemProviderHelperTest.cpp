@@ -288,6 +288,46 @@ TEST_F(NamedItemProviderHelperTest, FailuresOfTheRead) {
     }
 }
 
+// A reader's own finding and a document that is not well-formed both name the file, line and
+// column where the reader stood.
+TEST_F(NamedItemProviderHelperTest, ReadErrorsNameFileLineAndColumn) {
+    const std::string good = data("good.xml", "<entries><entry><name>a</name></entry></entries>");
+    const fs::path badRule = dir.path() / "badrule.xml";
+    writeFile(badRule,
+              "<digester-rules>\n  <pattern value='entries'>\n    <factory-create-rule/>"
+              "</pattern></digester-rules>");
+    const fs::path unknownClass = dir.path() / "unknown.xml";
+    writeFile(unknownClass,
+              "<digester-rules><pattern value='entries'><object-create-rule "
+              "classname='test.Nope'/></pattern></digester-rules>");
+    const std::string malformed = data("malformed.xml", "<entries>\n<entry></entries>");
+    const std::string folder = dir.path().string() + "/";
+
+    struct Case {
+        const char* label;
+        fs::path rules;
+        std::string data;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"rule file", badRule, good,
+         folder + "badrule.xml:3:27: rule element [factory-create-rule] is not supported"},
+        {"data file", unknownClass, good,
+         folder + "good.xml:1:10: object-create-rule: class[test.Nope] is not registered"},
+        {"not well-formed", rules(), malformed,
+         folder + "malformed.xml:2:10: expected end of tag 'entry'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            NamedItemProviderHelper provider(c.rules, c.data, registry);
+            ADD_FAILURE() << "no error";
+        } catch (const XmlParseError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+}
+
 // Entities that point at a file or an address, and an external DTD, are never read.
 TEST_F(NamedItemProviderHelperTest, DataFileEntitiesStayOffline) {
     test::LocalHttpServer server;
