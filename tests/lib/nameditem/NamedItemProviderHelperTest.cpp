@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "lib/document/XmlParseError.h"
@@ -13,12 +12,14 @@
 #include "support/LocalHttpServer.h"
 #include "support/MemoryAppender.h"
 #include "support/TempDir.h"
+#include "support/TextFiles.h"
 
 namespace dunmerrow::lib::nameditem {
 namespace {
 
 namespace fs = std::filesystem;
 using document::XmlParseError;
+using test::writeFile;
 using util::ClassCastError;
 using util::IllegalArgumentError;
 using util::IoError;
@@ -57,10 +58,6 @@ public:
 struct Plain {
     void setName(const std::string&) {}
 };
-
-void writeFile(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 const char* const RULES = R"(<?xml version="1.0"?>
 <digester-rules>
