@@ -4,38 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <log4cplus/logger.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "lib/persistance/PreferenceStore.h"
 #include "lib/util/PreferenceHelper.h"
 #include "model/scheduler/Coordinator.h"
-
-namespace {
-
-std::atomic<std::uint64_t> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions. The array and nothrow forms
-// forward to these by default.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -65,7 +39,7 @@ void BM_CoordinatorTick(benchmark::State& state) {
     // before that (outside the timing) keeps every measured tick in the steady state.
     constexpr int CLEAR_EVERY = 500;
     int sinceClear = 0;
-    const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+    const std::uint64_t before = dunmerrow::bench::allocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(coordinator.update(1, active));
         if (++sinceClear == CLEAR_EVERY) {
@@ -75,7 +49,7 @@ void BM_CoordinatorTick(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    const std::uint64_t counted = allocations.load(std::memory_order_relaxed) - before;
+    const std::uint64_t counted = dunmerrow::bench::allocationCount() - before;
     state.counters["allocs_per_tick"] =
         benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
 }

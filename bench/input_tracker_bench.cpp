@@ -3,20 +3,18 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
-#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "../native/NativeEnv.h"
+#include "AllocationCounter.h"
 #include "lib/util/Resources.h"
 #include "lib/win32/Win32Impl.h"
 #include "lib/win32/Win32InputTracker.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 using dunmerrow::lib::win32::Win32Impl;
 using dunmerrow::lib::win32::Win32InputTracker;
@@ -63,15 +61,16 @@ bool needDisplay(benchmark::State& state) {
 }
 
 void measure(benchmark::State& state, Win32InputTracker& tracker) {
-    long before = allocations.load();
+    const std::uint64_t before = dunmerrow::bench::allocationCount();
     long detected = 0;
     for (auto _ : state) {
         bool input = tracker.inputDetected();
         detected += input ? 1 : 0;
         benchmark::DoNotOptimize(input);
     }
-    state.counters["allocs/call"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(dunmerrow::bench::allocationCount() - before),
+                           benchmark::Counter::kAvgIterations);
     state.counters["detected"] = static_cast<double>(detected);
 }
 
@@ -101,20 +100,3 @@ void BM_InputDetectedThroughWin32Impl(benchmark::State& state) {
 BENCHMARK(BM_InputDetectedThroughWin32Impl);
 
 }  // namespace
-
-// Counts every allocation of the process; kept out of line so that the compiler pairs
-// the replaced operators with each other, not with malloc and free.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-__attribute__((noinline)) void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-__attribute__((noinline)) void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}

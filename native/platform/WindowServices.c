@@ -6,25 +6,39 @@
 
 #include "XConnection.h"
 
-/* Compares a text property of the window with the title; format-8 properties only. */
-static int propertyEquals(MrvShared* x, Window window, Atom property, Atom type, const char* title,
-                          size_t titleLength, int* present) {
+/* The whole value of a window property of the type asked for (any type with AnyPropertyType) and
+ * of the given format, and its item count; NULL when the window has no such property. The caller
+ * frees the value with XFree. */
+static unsigned char* readProperty(MrvShared* x, Window window, Atom property, Atom type,
+                                   int format, unsigned long* count) {
     Atom actualType = None;
     int actualFormat = 0;
-    unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = NULL;
-    int equal = 0;
-    *present = 0;
     if (XGetWindowProperty(x->display, window, property, 0, LONG_MAX / 4, False, type, &actualType,
-                           &actualFormat, &count, &remaining, &data) == Success &&
-        actualType != None && actualFormat == 8 && data != NULL) {
-        *present = 1;
-        equal = count == titleLength && memcmp(data, title, titleLength) == 0;
+                           &actualFormat, count, &remaining, &data) == Success &&
+        actualType != None && (type == AnyPropertyType || actualType == type) &&
+        actualFormat == format && data != NULL) {
+        return data;
     }
     if (data != NULL) {
         XFree(data);
     }
+    *count = 0;
+    return NULL;
+}
+
+/* Compares a text property of the window with the title; format-8 properties only. */
+static int propertyEquals(MrvShared* x, Window window, Atom property, Atom type, const char* title,
+                          size_t titleLength, int* present) {
+    unsigned long count = 0;
+    unsigned char* data = readProperty(x, window, property, type, 8, &count);
+    *present = data != NULL;
+    if (data == NULL) {
+        return 0;
+    }
+    int equal = count == titleLength && memcmp(data, title, titleLength) == 0;
+    XFree(data);
     return equal;
 }
 
@@ -40,27 +54,20 @@ static int titleEquals(MrvShared* x, Window window, const char* title, size_t ti
 }
 
 static HWND searchClientList(MrvShared* x, const char* title, size_t titleLength, int* listed) {
-    Atom actualType = None;
-    int actualFormat = 0;
     unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = NULL;
+    unsigned char* data = readProperty(x, x->root, x->clientList, XA_WINDOW, 32, &count);
+    *listed = data != NULL;
+    if (data == NULL) {
+        return 0;
+    }
     HWND found = 0;
-    *listed = 0;
-    if (XGetWindowProperty(x->display, x->root, x->clientList, 0, LONG_MAX / 4, False, XA_WINDOW,
-                           &actualType, &actualFormat, &count, &remaining, &data) == Success &&
-        actualType == XA_WINDOW && actualFormat == 32 && data != NULL) {
-        *listed = 1;
-        const unsigned long* windows = (const unsigned long*)(const void*)data;
-        for (unsigned long i = 0; i < count && found == 0; ++i) {
-            if (titleEquals(x, (Window)windows[i], title, titleLength)) {
-                found = (HWND)windows[i];
-            }
+    const unsigned long* windows = (const unsigned long*)(const void*)data;
+    for (unsigned long i = 0; i < count && found == 0; ++i) {
+        if (titleEquals(x, (Window)windows[i], title, titleLength)) {
+            found = (HWND)windows[i];
         }
     }
-    if (data != NULL) {
-        XFree(data);
-    }
+    XFree(data);
     return found;
 }
 

@@ -64,6 +64,53 @@ std::optional<std::string> RecordedRequest::header(std::string_view name) const 
     return std::nullopt;
 }
 
+std::vector<std::pair<std::string, std::string>> RecordedRequest::formFields() const {
+    auto decode = [](std::string_view text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '+') {
+                out += ' ';
+            } else if (text[i] == '%' && i + 2 < text.size()) {
+                out +=
+                    static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+                i += 2;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    };
+    std::vector<std::pair<std::string, std::string>> fields;
+    if (body.empty()) {
+        return fields;
+    }
+    // Every '&' starts another pair, so a stray one shows up as an empty pair.
+    const std::string_view all = body;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = all.find('&', start);
+        const std::string_view pair = all.substr(start, end - start);
+        const std::size_t equals = pair.find('=');
+        fields.emplace_back(pair.substr(0, equals), equals == std::string_view::npos
+                                                        ? std::string()
+                                                        : decode(pair.substr(equals + 1)));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+std::optional<std::string> RecordedRequest::formField(std::string_view name) const {
+    for (auto& [key, value] : formFields()) {
+        if (key == name) {
+            return std::move(value);
+        }
+    }
+    return std::nullopt;
+}
+
 LocalHttpServer::LocalHttpServer() {
     int wake[2];
     if (::pipe(wake) != 0) {

@@ -20,6 +20,12 @@ struct RecordedRequest {
 
     // The value of the first header of that name (case-insensitive).
     std::optional<std::string> header(std::string_view name) const;
+
+    // The body read as a form (application/x-www-form-urlencoded): its pairs in order, names as
+    // sent and values decoded. A pair without '=' has an empty value.
+    std::vector<std::pair<std::string, std::string>> formFields() const;
+    // The decoded value of the body's first form field of that name.
+    std::optional<std::string> formField(std::string_view name) const;
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 (a free port) for tests. Its one thread accepts one

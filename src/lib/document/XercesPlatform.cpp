@@ -2,6 +2,7 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
@@ -136,6 +137,19 @@ void XercesPlatform::parseSax(const std::filesystem::path& file, std::string_vie
     } catch (const xercesc::SAXException& error) {
         throw XmlParseError(std::string(systemId) + ": " + toUtf8(error.getMessage()));
     }
+}
+
+std::string XercesPlatform::position(const XMLCh* systemId, XMLFileLoc line, XMLFileLoc column) {
+    return toUtf8(systemId) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
+}
+
+XmlParseError XercesPlatform::errorAt(const xercesc::Locator* locator, const std::string& message) {
+    if (locator == nullptr) {
+        return XmlParseError(message);
+    }
+    return XmlParseError(
+        position(locator->getSystemId(), locator->getLineNumber(), locator->getColumnNumber()) +
+        message);
 }
 
 }  // namespace dunmerrow::lib::document

@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "lib/document/XmlParseError.h"
+
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReader;
 class XercesDOMParser;
 class EntityResolver;
 class ContentHandler;
+class Locator;
 XERCES_CPP_NAMESPACE_END
 
 namespace dunmerrow::lib::document {
@@ -42,6 +45,12 @@ public:
     // XmlParseError, naming the system id, when it is not well-formed or the handler fails.
     static void parseSax(const std::filesystem::path& file, std::string_view systemId,
                          xercesc::ContentHandler& handler);
+
+    // "systemId:line:column: ", the prefix that places a parse error in its document.
+    static std::string position(const XMLCh* systemId, XMLFileLoc line, XMLFileLoc column);
+    // XmlParseError for a reader's own finding: the message behind the locator's position, or
+    // alone without a locator.
+    static XmlParseError errorAt(const xercesc::Locator* locator, const std::string& message);
 };
 
 }  // namespace dunmerrow::lib::document

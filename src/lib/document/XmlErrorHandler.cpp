@@ -14,14 +14,9 @@ void XmlErrorHandler::warning(const xercesc::SAXParseException& /*error*/) {}
 void XmlErrorHandler::error(const xercesc::SAXParseException& /*error*/) {}
 
 void XmlErrorHandler::fatalError(const xercesc::SAXParseException& error) {
-    std::string message = XercesPlatform::toUtf8(error.getSystemId());
-    message += ':';
-    message += std::to_string(error.getLineNumber());
-    message += ':';
-    message += std::to_string(error.getColumnNumber());
-    message += ": ";
-    message += XercesPlatform::toUtf8(error.getMessage());
-    throw XmlParseError(message);
+    throw XmlParseError(XercesPlatform::position(error.getSystemId(), error.getLineNumber(),
+                                                 error.getColumnNumber()) +
+                        XercesPlatform::toUtf8(error.getMessage()));
 }
 
 }  // namespace dunmerrow::lib::document

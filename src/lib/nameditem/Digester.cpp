@@ -1,6 +1,5 @@
 #include "lib/nameditem/Digester.h"
 
-#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "lib/document/XercesPlatform.h"
-#include "lib/document/XmlParseError.h"
 #include "lib/util/IoError.h"
 
 namespace dunmerrow::lib::nameditem {
@@ -17,7 +15,6 @@ namespace dunmerrow::lib::nameditem {
 namespace {
 
 using document::XercesPlatform;
-using document::XmlParseError;
 
 // Leading and trailing characters up to U+0020 removed.
 std::string trimmed(const std::string& text) {
@@ -133,13 +130,7 @@ private:
     }
 
     [[noreturn]] void fail(const std::string& message) const {
-        std::string where;
-        if (locator_ != nullptr) {
-            where = XercesPlatform::toUtf8(locator_->getSystemId()) + ":" +
-                    std::to_string(locator_->getLineNumber()) + ":" +
-                    std::to_string(locator_->getColumnNumber()) + ": ";
-        }
-        throw XmlParseError(where + message);
+        throw XercesPlatform::errorAt(locator_, message);
     }
 
     const DigesterRules& rules_;

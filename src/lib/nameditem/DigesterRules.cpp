@@ -1,19 +1,16 @@
 #include "lib/nameditem/DigesterRules.h"
 
-#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "lib/document/XercesPlatform.h"
-#include "lib/document/XmlParseError.h"
 
 namespace dunmerrow::lib::nameditem {
 
 namespace {
 
 using document::XercesPlatform;
-using document::XmlParseError;
 
 std::string joinPattern(const std::string& prefix, const std::string& pattern) {
     if (prefix.empty()) {
@@ -87,13 +84,7 @@ private:
     }
 
     [[noreturn]] void fail(const std::string& message) const {
-        std::string where;
-        if (locator_ != nullptr) {
-            where = XercesPlatform::toUtf8(locator_->getSystemId()) + ":" +
-                    std::to_string(locator_->getLineNumber()) + ":" +
-                    std::to_string(locator_->getColumnNumber()) + ": ";
-        }
-        throw XmlParseError(where + message);
+        throw XercesPlatform::errorAt(locator_, message);
     }
 
     DigesterRules& rules_;

@@ -8,9 +8,8 @@ namespace dunmerrow::lib::nameditem {
 
 namespace {
 
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.nameditem.NamedItemProviderHelper");
-}
+constexpr auto& logger =
+    util::cachedClassLogger<"com.dunmerrow.lib.nameditem.NamedItemProviderHelper">;
 
 }  // namespace
 

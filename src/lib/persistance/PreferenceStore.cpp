@@ -22,11 +22,7 @@ namespace dunmerrow::lib::persistance {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger =
-        util::classLogger("com.dunmerrow.lib.persistance.PreferenceStore");
-    return logger;
-}
+constexpr auto& logger = util::cachedClassLogger<"com.dunmerrow.lib.persistance.PreferenceStore">;
 
 const std::string* lookup(const std::map<std::string, std::string, std::less<>>& table,
                           std::string_view key) {
@@ -290,8 +286,8 @@ void PreferenceStore::setListenerErrorHandler(ListenerErrorHandler handler) {
 
 void PreferenceStore::reportListenerError(const PropertyChangeEvent& event,
                                           const std::exception& error) {
-    LOG4CPLUS_ERROR(log(), "Error notifying a preference change listener. key["
-                               << event.property << "] error[" << error.what() << "]");
+    LOG4CPLUS_ERROR(logger(), "Error notifying a preference change listener. key["
+                                  << event.property << "] error[" << error.what() << "]");
     ListenerErrorHandler handler;
     {
         std::lock_guard lock(handlerMutex_);

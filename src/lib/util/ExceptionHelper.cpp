@@ -14,10 +14,7 @@ namespace dunmerrow::lib::util {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger = classLogger("com.dunmerrow.lib.util.ExceptionHelper");
-    return logger;
-}
+constexpr auto& logger = cachedClassLogger<"com.dunmerrow.lib.util.ExceptionHelper">;
 
 // Deepest chain of causes written; guards against a runaway chain.
 constexpr int MAX_CAUSES = 64;
@@ -119,8 +116,8 @@ std::string ExceptionHelper::stackTraceAsString(const std::exception& error) {
     } catch (const std::exception& failure) {
         std::string line = oneLine(error);
         try {
-            LOG4CPLUS_ERROR(log(), "Stack trace conversion failed for:\n" << line);
-            LOG4CPLUS_ERROR(log(), "Failure caused by:\n" << oneLine(failure));
+            LOG4CPLUS_ERROR(logger(), "Stack trace conversion failed for:\n" << line);
+            LOG4CPLUS_ERROR(logger(), "Failure caused by:\n" << oneLine(failure));
         } catch (const std::exception&) {
             // Logging is best effort here; the caller still gets the line.
         }

@@ -16,10 +16,7 @@ namespace dunmerrow::lib::util {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger = classLogger("com.dunmerrow.lib.util.HttpPostHelper");
-    return logger;
-}
+constexpr auto& logger = cachedClassLogger<"com.dunmerrow.lib.util.HttpPostHelper">;
 
 // libcurl's process-wide set-up, made once on first use and undone at exit.
 class CurlGlobal {
@@ -201,7 +198,7 @@ Properties HttpPostHelper::httpPostPrequest(const std::string& url, const FormFi
                                             const HttpTimeouts& timeouts) {
     std::istringstream in(postForm(url, fields, timeouts));
     Properties properties = extractPropetiesResponse(in);
-    LOG4CPLUS_DEBUG(log(), "httpPostPrequest: properties[" << tableText(properties) << "]");
+    LOG4CPLUS_DEBUG(logger(), "httpPostPrequest: properties[" << tableText(properties) << "]");
     return properties;
 }
 

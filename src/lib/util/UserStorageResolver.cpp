@@ -13,11 +13,7 @@ namespace dunmerrow::lib::util {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger =
-        classLogger("com.dunmerrow.lib.util.UserStorageResolver");
-    return logger;
-}
+constexpr auto& logger = cachedClassLogger<"com.dunmerrow.lib.util.UserStorageResolver">;
 
 // Read once, when the class is first used.
 const std::string& fileSeparator() {
@@ -54,27 +50,27 @@ UserStorageResolver::UserStorageResolver(std::string appSubDir)
         }
     }
     userApplicationPath_ += fileSeparator();
-    LOG4CPLUS_INFO(log(), "User storage directory[" << userApplicationPath_ << "]");
+    LOG4CPLUS_INFO(logger(), "User storage directory[" << userApplicationPath_ << "]");
 }
 
 std::optional<std::string> UserStorageResolver::tryCandidate(
     const std::string& candidatePath) const {
     namespace fs = std::filesystem;
-    LOG4CPLUS_DEBUG(log(), "candiatePath[" << candidatePath << "]");
+    LOG4CPLUS_DEBUG(logger(), "candiatePath[" << candidatePath << "]");
     std::error_code error;
     if (candidatePath.empty() || !fs::exists(candidatePath, error)) {
         return std::nullopt;
     }
     std::string fullPath = candidatePath + fileSeparator() + appSubDir_;
     if (fs::exists(fullPath, error)) {
-        LOG4CPLUS_DEBUG(log(), "Already exists fullPath[" << fullPath << "]");
+        LOG4CPLUS_DEBUG(logger(), "Already exists fullPath[" << fullPath << "]");
         return fullPath;
     }
     if (fs::create_directory(fullPath, error)) {
-        LOG4CPLUS_DEBUG(log(), "Create successfull for fullPath[" << fullPath << "]");
+        LOG4CPLUS_DEBUG(logger(), "Create successfull for fullPath[" << fullPath << "]");
         return fullPath;
     }
-    LOG4CPLUS_DEBUG(log(), "Create failed for fullPath[" << fullPath << "]");
+    LOG4CPLUS_DEBUG(logger(), "Create failed for fullPath[" << fullPath << "]");
     return std::nullopt;
 }
 

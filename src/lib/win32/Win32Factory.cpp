@@ -63,10 +63,7 @@ Registry& registry() {
     return instance;
 }
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger = util::classLogger(Win32Factory::CLASS_NAME);
-    return logger;
-}
+constexpr auto& logger = util::cachedClassLogger<Win32Factory::CLASS_NAME>;
 
 std::string describe(const std::exception& error) {
     const auto* throwable = dynamic_cast<const util::Throwable*>(&error);
@@ -95,9 +92,10 @@ std::unique_ptr<Win32Interface> Win32Factory::create() {
         }
         return instance;
     } catch (const std::exception& error) {
-        LOG4CPLUS_ERROR(log(), "Failed to create [" << PROPERTY_KEY << "] = [" << className << "]"
-                                                    << "\n"
-                                                    << describe(error));
+        LOG4CPLUS_ERROR(logger(), "Failed to create [" << PROPERTY_KEY << "] = [" << className
+                                                       << "]"
+                                                       << "\n"
+                                                       << describe(error));
         return nullptr;
     }
 }

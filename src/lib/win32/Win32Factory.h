@@ -16,7 +16,7 @@ class Win32Factory {
 public:
     using Creator = std::function<std::unique_ptr<Win32Interface>()>;
 
-    static constexpr const char* CLASS_NAME = "com.dunmerrow.lib.win32.Win32Factory";
+    static constexpr char CLASS_NAME[] = "com.dunmerrow.lib.win32.Win32Factory";
     static constexpr const char* PROPERTY_KEY =
         "com.dunmerrow.lib.win32.Win32Factory.Win32Interface";
 

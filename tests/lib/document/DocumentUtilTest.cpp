@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <xercesc/dom/DOMNodeList.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "lib/document/XercesPlatform.h"
@@ -13,23 +11,15 @@
 #include "lib/util/NullPointerError.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/TextFiles.h"
 
 namespace dunmerrow::lib::document {
 namespace {
 
 namespace fs = std::filesystem;
+using test::readFile;
+using test::writeFile;
 using Attributes = std::vector<std::vector<std::string>>;
-
-void writeFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string text(const xercesc::DOMNode* node) {
     return XercesPlatform::toUtf8(node->getTextContent());

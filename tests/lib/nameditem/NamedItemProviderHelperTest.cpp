@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "lib/document/XmlParseError.h"
@@ -13,12 +12,14 @@
 #include "support/LocalHttpServer.h"
 #include "support/MemoryAppender.h"
 #include "support/TempDir.h"
+#include "support/TextFiles.h"
 
 namespace dunmerrow::lib::nameditem {
 namespace {
 
 namespace fs = std::filesystem;
 using document::XmlParseError;
+using test::writeFile;
 using util::ClassCastError;
 using util::IllegalArgumentError;
 using util::IoError;
@@ -57,10 +58,6 @@ public:
 struct Plain {
     void setName(const std::string&) {}
 };
-
-void writeFile(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 const char* const RULES = R"(<?xml version="1.0"?>
 <digester-rules>
@@ -285,6 +282,46 @@ TEST_F(NamedItemProviderHelperTest, FailuresOfTheRead) {
         }
         EXPECT_EQ(type, failure.type);
         EXPECT_NE(message.find(failure.messagePart), std::string::npos) << message;
+    }
+}
+
+// A reader's own finding and a document that is not well-formed both name the file, line and
+// column where the reader stood.
+TEST_F(NamedItemProviderHelperTest, ReadErrorsNameFileLineAndColumn) {
+    const std::string good = data("good.xml", "<entries><entry><name>a</name></entry></entries>");
+    const fs::path badRule = dir.path() / "badrule.xml";
+    writeFile(badRule,
+              "<digester-rules>\n  <pattern value='entries'>\n    <factory-create-rule/>"
+              "</pattern></digester-rules>");
+    const fs::path unknownClass = dir.path() / "unknown.xml";
+    writeFile(unknownClass,
+              "<digester-rules><pattern value='entries'><object-create-rule "
+              "classname='test.Nope'/></pattern></digester-rules>");
+    const std::string malformed = data("malformed.xml", "<entries>\n<entry></entries>");
+    const std::string folder = dir.path().string() + "/";
+
+    struct Case {
+        const char* label;
+        fs::path rules;
+        std::string data;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"rule file", badRule, good,
+         folder + "badrule.xml:3:27: rule element [factory-create-rule] is not supported"},
+        {"data file", unknownClass, good,
+         folder + "good.xml:1:10: object-create-rule: class[test.Nope] is not registered"},
+        {"not well-formed", rules(), malformed,
+         folder + "malformed.xml:2:10: expected end of tag 'entry'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            NamedItemProviderHelper provider(c.rules, c.data, registry);
+            ADD_FAILURE() << "no error";
+        } catch (const XmlParseError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "lib/util/IllegalStateError.h"
 #include "lib/util/IoError.h"
 #include "support/MemoryAppender.h"
+#include "support/TextFiles.h"
 
 // External linkage, so that the frames can be named from the dynamic symbol table.
 namespace exceptionhelpertest {
@@ -38,16 +39,7 @@ public:
 namespace dunmerrow::lib::util {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
+using test::splitLines;
 
 TEST(ExceptionHelperTest, OwnErrorWithCauseListsBothWithTheirFrames) {
     try {
@@ -71,7 +63,7 @@ TEST(ExceptionHelperTest, OwnErrorWithCauseListsBothWithTheirFrames) {
             EXPECT_FALSE(cause.frames().empty());
         }
         EXPECT_FALSE(error.frames().empty());
-        EXPECT_EQ(linesOf(ExceptionHelper::stackTraceAsString(error)), expected);
+        EXPECT_EQ(splitLines(ExceptionHelper::stackTraceAsString(error)), expected);
     }
 }
 
@@ -118,7 +110,7 @@ TEST(ExceptionHelperTest, ForeignErrorsAndCausesAreNamedByTheirTypes) {
         try {
             std::rethrow_exception(c.thrown);
         } catch (const std::exception& error) {
-            EXPECT_EQ(linesOf(ExceptionHelper::stackTraceAsString(error)), c.lines);
+            EXPECT_EQ(splitLines(ExceptionHelper::stackTraceAsString(error)), c.lines);
         }
     }
 }

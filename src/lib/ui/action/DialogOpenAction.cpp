@@ -15,9 +15,7 @@ namespace dunmerrow::lib::ui::action {
 
 namespace {
 
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.ui.action.DialogOpenAction");
-}
+constexpr auto& logger = util::cachedClassLogger<"com.dunmerrow.lib.ui.action.DialogOpenAction">;
 
 std::map<std::string, DialogOpenAction::DialogCreator, std::less<>>& registry() {
     static std::map<std::string, DialogOpenAction::DialogCreator, std::less<>> creators;

@@ -13,9 +13,7 @@ namespace dunmerrow::lib::ui::action {
 
 namespace {
 
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.ui.action.HyperLinkAction");
-}
+constexpr auto& logger = util::cachedClassLogger<"com.dunmerrow.lib.ui.action.HyperLinkAction">;
 
 }  // namespace
 

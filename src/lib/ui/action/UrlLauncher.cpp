@@ -9,9 +9,7 @@
 namespace dunmerrow::lib::ui::action {
 
 namespace {
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.ui.action.UrlLauncher");
-}
+constexpr auto& logger = util::cachedClassLogger<"com.dunmerrow.lib.ui.action.UrlLauncher">;
 }  // namespace
 
 UrlLauncher::Result UrlLauncher::launch(const std::string& address) {

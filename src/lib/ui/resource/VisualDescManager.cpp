@@ -18,9 +18,7 @@ namespace {
 
 constexpr const char* STORE_RESOURCE = "/resource/visualdesc.xml";
 
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.ui.resource.VisualDescManager");
-}
+constexpr auto& logger = util::cachedClassLogger<"com.dunmerrow.lib.ui.resource.VisualDescManager">;
 
 // The manager's class-wide state, made at its first use.
 struct State {

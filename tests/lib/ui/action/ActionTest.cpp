@@ -32,6 +32,7 @@
 #include "lib/util/SystemProperties.h"
 #include "support/MemoryAppender.h"
 #include "support/TempDir.h"
+#include "support/ui/ActionSupport.h"
 #include "support/ui/UiTest.h"
 
 // Stands in for the desktop's browser: receives the addresses handed to QDesktopServices.
@@ -63,24 +64,12 @@ namespace dunmerrow::lib::ui::action {
 namespace {
 
 using test::LogCapture;
+using test::ui::CountingAction;
+using test::ui::iconImage;
+using test::ui::resourceImage;
 using test::ui::UiTest;
 using test::ui::WindowWatcher;
 using util::SystemProperties;
-
-class CountingAction : public VisualDescAction {
-public:
-    using VisualDescAction::VisualDescAction;
-    void run() override { ++runs; }
-    int runs = 0;
-};
-
-QImage fileImage(const std::string& name) {
-    return resource::ImageManager::getImageDescriptor(name).toImage();
-}
-
-QImage iconImage(const QIcon& icon, QIcon::Mode mode, const QImage& like) {
-    return icon.pixmap(like.size(), mode).toImage().convertToFormat(like.format());
-}
 
 TEST(VisualDescActionTest, TextTooltipAndMenuImagesComeFromTheEntry) {
     CountingAction open("OpenAction");
@@ -93,8 +82,8 @@ TEST(VisualDescActionTest, TextTooltipAndMenuImagesComeFromTheEntry) {
     EXPECT_EQ(resume.text(), "&Resume rest reminding");
     EXPECT_EQ(resume.getToolTipText(), "Resume all rest reminder activity");
     EXPECT_EQ(resume.toolTip(), "Resume all rest reminder activity");
-    const QImage normal = fileImage("/image/menu/time_ok_24.png");
-    const QImage disabled = fileImage("/image/menu/time_ok_24_dis.png");
+    const QImage normal = resourceImage("/image/menu/time_ok_24.png");
+    const QImage disabled = resourceImage("/image/menu/time_ok_24_dis.png");
     ASSERT_FALSE(normal.isNull());
     ASSERT_NE(normal, disabled);
     EXPECT_EQ(iconImage(resume.icon(), QIcon::Normal, normal), normal);

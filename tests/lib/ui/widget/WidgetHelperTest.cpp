@@ -27,29 +27,18 @@
 #include "lib/util/IllegalArgumentError.h"
 #include "lib/util/NullPointerError.h"
 #include "lib/win32/Win32Interface.h"
+#include "support/ui/ActionSupport.h"
 #include "support/ui/UiTest.h"
 
 namespace dunmerrow::lib::ui::widget {
 namespace {
 
+using test::ui::CountingAction;
+using test::ui::iconImage;
+using test::ui::resourceImage;
 using test::ui::UiTest;
 using test::ui::WindowWatcher;
 using Style = VisualDescWidgetFactory::ButtonStyle;
-
-class CountingAction : public action::VisualDescAction {
-public:
-    using VisualDescAction::VisualDescAction;
-    void run() override { ++runs; }
-    int runs = 0;
-};
-
-QImage resourceImage(const std::string& name) {
-    return resource::ImageManager::getImageDescriptor(name).toImage();
-}
-
-QImage iconImage(const QIcon& icon, QIcon::Mode mode, const QImage& like) {
-    return icon.pixmap(like.size(), mode).toImage().convertToFormat(like.format());
-}
 
 class WidgetHelperTest : public testing::Test {
 protected:

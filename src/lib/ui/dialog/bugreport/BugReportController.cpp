@@ -14,11 +14,8 @@ namespace dunmerrow::lib::ui::dialog::bugreport {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger =
-        util::classLogger("com.dunmerrow.lib.ui.dialog.bugreport.BugReportController");
-    return logger;
-}
+constexpr auto& logger =
+    util::cachedClassLogger<"com.dunmerrow.lib.ui.dialog.bugreport.BugReportController">;
 
 }  // namespace
 
@@ -30,12 +27,12 @@ BugReportController::BugReportController(BugReportModelInterface& model)
 BugReportController::~BugReportController() = default;
 
 void BugReportController::displayReportContents() {
-    LOG4CPLUS_DEBUG(log(), "displayReportContents");
+    LOG4CPLUS_DEBUG(logger(), "displayReportContents");
     BugReportContentsView(model_).open();
 }
 
 void BugReportController::submit(const std::string& emailAddress, const std::string& description) {
-    LOG4CPLUS_DEBUG(log(), "submit");
+    LOG4CPLUS_DEBUG(logger(), "submit");
     if (!emailAddress.empty() && !isValidEmailAddress(emailAddress)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Invalid email adress"),
                         QStringLiteral("Please enter a valid email address."), QMessageBox::Ok,

@@ -9,16 +9,13 @@ namespace dunmerrow::lib::ui::dialog::bugreport {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger =
-        util::classLogger("com.dunmerrow.lib.ui.dialog.bugreport.BugReportHelper");
-    return logger;
-}
+constexpr auto& logger =
+    util::cachedClassLogger<"com.dunmerrow.lib.ui.dialog.bugreport.BugReportHelper">;
 
 }  // namespace
 
 void BugReportHelper::reportBug(const std::exception& error) {
-    LOG4CPLUS_ERROR(log(), "Exception:\n" << util::ExceptionHelper::stackTraceAsString(error));
+    LOG4CPLUS_ERROR(logger(), "Exception:\n" << util::ExceptionHelper::stackTraceAsString(error));
     BugReportModel model(error);
     BugReportController controller(model);
 }

@@ -11,11 +11,8 @@ namespace dunmerrow::lib::ui::dialog::bugreport {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger =
-        lib::util::classLogger("com.dunmerrow.lib.ui.dialog.bugreport.BugReportModel");
-    return logger;
-}
+constexpr auto& logger =
+    lib::util::cachedClassLogger<"com.dunmerrow.lib.ui.dialog.bugreport.BugReportModel">;
 
 }  // namespace
 
@@ -38,7 +35,7 @@ void BugReportModel::submit(const std::string& emailAddress, const std::string& 
         extra += "\r\nUser Description:\r\n" + description;
     }
     report.setExtraInformation(std::move(extra));
-    LOG4CPLUS_DEBUG(log(), "submit: report[" << report.toString() << "]");
+    LOG4CPLUS_DEBUG(logger(), "submit: report[" << report.toString() << "]");
     response_ = report.submit();
 }
 

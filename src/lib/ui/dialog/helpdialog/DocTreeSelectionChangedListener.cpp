@@ -9,10 +9,8 @@ namespace dunmerrow::lib::ui::dialog::helpdialog {
 
 namespace {
 
-log4cplus::Logger logger() {
-    return util::classLogger(
-        "com.dunmerrow.lib.ui.dialog.helpdialog.DocTreeSelectionChangedListener");
-}
+constexpr auto& logger = util::cachedClassLogger<
+    "com.dunmerrow.lib.ui.dialog.helpdialog.DocTreeSelectionChangedListener">;
 
 }  // namespace
 

@@ -17,9 +17,8 @@ namespace dunmerrow::lib::ui::dialog::helpdialog {
 
 namespace {
 
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.ui.dialog.helpdialog.LocalDocumentBrowser");
-}
+constexpr auto& logger =
+    util::cachedClassLogger<"com.dunmerrow.lib.ui.dialog.helpdialog.LocalDocumentBrowser">;
 
 // The path with links resolved where it exists, else cleaned.
 QString realPath(const QString& path) {

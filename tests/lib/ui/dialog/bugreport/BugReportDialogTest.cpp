@@ -34,7 +34,6 @@ namespace {
 using test::LocalHttpServer;
 using test::ui::UiScript;
 using test::ui::UiTest;
-using Fields = std::vector<std::pair<std::string, std::string>>;
 
 const char* const TRACKER_PATH = "/scoutsubmit/scoutsubmit.php";
 
@@ -42,37 +41,6 @@ const QString PROBLEM = QStringLiteral("Maravane Problem");
 const QString CONTENTS = QStringLiteral("Maravane Problem Contents");
 const QString RESPONSE = QStringLiteral("Maravane Problem Response");
 const QString WARNING = QStringLiteral("Invalid email adress");
-
-std::string decode(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> field(const std::string& body, const std::string& name) {
-    std::size_t start = 0;
-    while (start <= body.size()) {
-        std::size_t end = body.find('&', start);
-        if (end == std::string::npos) {
-            end = body.size();
-        }
-        const std::string pair = body.substr(start, end - start);
-        if (pair.starts_with(name + "=")) {
-            return decode(pair.substr(name.size() + 1));
-        }
-        start = end + 1;
-    }
-    return std::nullopt;
-}
 
 QDialog* window(const QString& title) {
     const auto found = UiTest::topLevels<QDialog>(title);
@@ -296,8 +264,8 @@ TEST_F(BugReportDialogTest, EnterWithEmptyFieldsSendsWithoutEmailOrDescription) 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target, TRACKER_PATH);
-    EXPECT_EQ(field(requests[0].body, "Email"), std::nullopt);
-    EXPECT_EQ(field(requests[0].body, "Extra"), model.getContent());
+    EXPECT_EQ(requests[0].formField("Email"), std::nullopt);
+    EXPECT_EQ(requests[0].formField("Extra"), model.getContent());
     EXPECT_EQ(answer.toStdString(), "Report received\nCase 17\n");
 }
 
@@ -343,8 +311,8 @@ TEST_F(BugReportDialogTest, RefusedAddressKeepsTheFieldsAndACorrectedOneSendsOnc
     EXPECT_EQ(descriptionAfter, "opened\nthe settings");
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(field(requests[0].body, "Email"), "me@example.com");
-    EXPECT_EQ(field(requests[0].body, "Extra"),
+    EXPECT_EQ(requests[0].formField("Email"), "me@example.com");
+    EXPECT_EQ(requests[0].formField("Extra"),
               model.getContent() + "\r\nUser Description:\r\nopened\nthe settings");
 }
 

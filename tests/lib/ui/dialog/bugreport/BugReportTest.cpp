@@ -20,41 +20,6 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 
 const char* const TRACKER_PATH = "/scoutsubmit/scoutsubmit.php";
 
-// Decodes a form body back into its pairs, so that a wrongly encoded value shows up as a
-// wrong split or a wrong text.
-Fields decodeForm(const std::string& body) {
-    auto decode = [](const std::string& text) {
-        std::string out;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '+') {
-                out += ' ';
-            } else if (text[i] == '%' && i + 2 < text.size()) {
-                out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else {
-                out += text[i];
-            }
-        }
-        return out;
-    };
-    Fields fields;
-    if (body.empty()) {
-        return fields;
-    }
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = body.find('&', start);
-        std::string pair = body.substr(start, end - start);
-        std::size_t equals = pair.find('=');
-        fields.emplace_back(pair.substr(0, equals), decode(pair.substr(equals + 1)));
-        if (end == std::string::npos) {
-            break;
-        }
-        start = end + 1;
-    }
-    return fields;
-}
-
 std::vector<std::string> namesOf(const Fields& fields) {
     std::vector<std::string> names;
     for (const auto& field : fields) {
@@ -101,7 +66,7 @@ protected:
     Fields postedFields() {
         auto requests = server.requests();
         EXPECT_EQ(requests.size(), 1u);
-        return requests.empty() ? Fields{} : decodeForm(requests.back().body);
+        return requests.empty() ? Fields{} : requests.back().formFields();
     }
 
     LocalHttpServer server;
@@ -166,7 +131,7 @@ TEST_F(BugReportTest, SubmissionSendsTrackerFormFields) {
         expected.emplace_back("ForceNewBug", "0");
         expected.emplace_back("ScoutDefaultMessage", "Thank you, your report has been received.");
         expected.emplace_back("FriendlyResponse", "1");
-        EXPECT_EQ(decodeForm(requests[0].body), expected);
+        EXPECT_EQ(requests[0].formFields(), expected);
         EXPECT_EQ(model.getResponse(), "ok\n");
     }
 }
