@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "lib/util/ClassLogger.h"
-#include "lib/util/Timer.h"
 #include "lib/win32/Win32InputTracker.h"
 
 namespace dunmerrow::maravane::model {
@@ -38,10 +37,12 @@ void guarded(const char* operation, Fn&& fn) {
 struct Monitor::Core : std::enable_shared_from_this<Core> {
     Core(std::shared_ptr<lib::win32::Win32Interface> winInterface,
          std::shared_ptr<scheduler::CoordinatorInterface> coordinator,
-         std::shared_ptr<const lib::util::Clock> clock)
+         std::shared_ptr<const lib::util::Clock> clock,
+         std::shared_ptr<lib::util::TimerSource> timers)
         : inputTracker(std::move(winInterface)),
           coordinator(std::move(coordinator)),
-          clock(std::move(clock)) {}
+          clock(std::move(clock)),
+          timers(std::move(timers)) {}
 
     // The timer's runs may overlap briefly when a timer is replaced; the tracker is not
     // thread-safe on its own.
@@ -58,7 +59,7 @@ struct Monitor::Core : std::enable_shared_from_this<Core> {
             stopTimerLocked();
         }
         const std::int64_t now = clock->currentTimeMillis();
-        timer = std::make_unique<lib::util::Timer>();
+        timer = timers->newTimer();
         ++generation;
         timer->scheduleAtFixedRate(
             std::shared_ptr<MonitorTimerTask>(new MonitorTimerTask(shared_from_this(), generation)),
@@ -106,21 +107,23 @@ struct Monitor::Core : std::enable_shared_from_this<Core> {
     std::mutex inputMutex;
     const std::shared_ptr<scheduler::CoordinatorInterface> coordinator;
     const std::shared_ptr<const lib::util::Clock> clock;
+    const std::shared_ptr<lib::util::TimerSource> timers;
 
     mutable std::mutex timerMutex;
-    std::unique_ptr<lib::util::Timer> timer;
+    std::unique_ptr<lib::util::TimerInterface> timer;
     // Changes with every timer started or stopped.
     std::uint64_t generation = 0;
 };
 
 Monitor::Monitor(std::shared_ptr<lib::win32::Win32Interface> winInterface,
                  std::shared_ptr<scheduler::CoordinatorInterface> coordinator,
-                 std::shared_ptr<const lib::util::Clock> clock)
+                 std::shared_ptr<const lib::util::Clock> clock,
+                 std::shared_ptr<lib::util::TimerSource> timers)
     : core_(std::make_shared<Core>(std::move(winInterface), std::move(coordinator),
-                                   std::move(clock))) {}
+                                   std::move(clock), std::move(timers))) {}
 
 Monitor::~Monitor() {
-    std::unique_ptr<lib::util::Timer> timer;
+    std::unique_ptr<lib::util::TimerInterface> timer;
     {
         std::lock_guard lock(core_->timerMutex);
         timer = std::move(core_->timer);

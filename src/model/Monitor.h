@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lib/util/Clock.h"
+#include "lib/util/TimerSource.h"
 #include "lib/util/TimerTask.h"
 #include "lib/win32/Win32Interface.h"
 #include "model/scheduler/CoordinatorInterface.h"
@@ -44,10 +45,12 @@ public:
     };
 
     // A run still in progress after stop or destruction keeps the coordinator alive. The
-    // constructor makes the first last-input reading of the facade.
+    // constructor makes the first last-input reading of the facade. Each start takes a new
+    // timer from the source.
     Monitor(std::shared_ptr<lib::win32::Win32Interface> winInterface,
             std::shared_ptr<scheduler::CoordinatorInterface> coordinator,
-            std::shared_ptr<const lib::util::Clock> clock = lib::util::Clock::system());
+            std::shared_ptr<const lib::util::Clock> clock = lib::util::Clock::system(),
+            std::shared_ptr<lib::util::TimerSource> timers = lib::util::TimerSource::system());
     // Cancels the timer without waiting for a run in progress.
     ~Monitor() override;
     Monitor(const Monitor&) = delete;

@@ -20,7 +20,9 @@
 #include "lib/win32/Win32Factory.h"
 #include "model/FakeWin32.h"
 #include "model/scheduler/Coordinator.h"
+#include "support/Gate.h"
 #include "support/MemoryAppender.h"
+#include "support/SimulatedTimerSource.h"
 
 namespace dunmerrow::maravane::model {
 namespace {
@@ -42,27 +44,7 @@ private:
     std::atomic<std::int64_t> now_;
 };
 
-class Gate {
-public:
-    void open() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-    bool wait() {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 10s, [&] { return open_; });
-    }
-    bool isOpen() {
-        std::lock_guard lock(mutex_);
-        return open_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool open_ = false;
-};
+using test::Gate;
 
 bool onTimerThread() {
     char name[32] = {};
@@ -118,19 +100,23 @@ struct Engine {
         store.setValue("microRest.microUsageTime", 10);
         store.setValue("microRest.microRestTime", 30);
         store.setValue("general.accountForInactivity", true);
-        coordinator.addUpdateObserver(&ticks);
+        coordinator.addUpdateObserver(ticks);
     }
     lib::persistance::PreferenceStore store;
     Coordinator coordinator{store};
-    TickObserver ticks;
+    std::shared_ptr<TickObserver> ticks = std::make_shared<TickObserver>();
 };
 
 class MonitorTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Monitor> makeMonitor(std::shared_ptr<const lib::util::Clock> clock) {
+    // Timers from `timers` unless given: simulated time that stands still unless advanced.
+    std::unique_ptr<Monitor> makeMonitor(
+        std::shared_ptr<const lib::util::Clock> clock,
+        std::shared_ptr<lib::util::TimerSource> timerSource = nullptr) {
         return std::make_unique<Monitor>(
             lib::win32::Win32Factory::create(),
-            std::shared_ptr<CoordinatorInterface>(engine, &engine->coordinator), std::move(clock));
+            std::shared_ptr<CoordinatorInterface>(engine, &engine->coordinator), std::move(clock),
+            timerSource ? std::move(timerSource) : timers);
     }
     int restUsage() const { return engine->coordinator.getRestDetails()->getUsageSeconds(); }
     int microUsage() const { return engine->coordinator.getMicroRestDetails()->getUsageSeconds(); }
@@ -144,6 +130,9 @@ protected:
     std::shared_ptr<Engine> engine = std::make_shared<Engine>();
     // Starts on a whole second, so that a timer started now first fires a full second later.
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(kNoon);
+    // Simulated time and its wall clock, also from noon.
+    std::shared_ptr<test::SimulatedTimerSource> timers =
+        std::make_shared<test::SimulatedTimerSource>(kNoon);
 };
 
 std::vector<std::string> timerLines(const test::LogCapture& log) {
@@ -258,11 +247,11 @@ TEST_F(MonitorTest, FailingUpdateIsLoggedAndLaterRunsStillHappen) {
     Monitor::MonitorTimerTask task(*monitor);
     test::LogCapture log;
 
-    engine->ticks.fail = true;
+    engine->ticks->fail = true;
     clock->advance(1000);
     fake.desktop().input();
     EXPECT_NO_THROW(task.run());
-    engine->ticks.fail = false;
+    engine->ticks->fail = false;
     clock->advance(1000);
     fake.desktop().input();
     task.run();
@@ -273,18 +262,18 @@ TEST_F(MonitorTest, FailingUpdateIsLoggedAndLaterRunsStillHappen) {
 
 TEST_F(MonitorTest, StopReturnsWhileARunIsBlockedInAnObserver) {
     fake.desktop().alwaysActive = true;
-    engine->ticks.blockFirst = true;
-    auto monitor = makeMonitor(lib::util::Clock::system());
+    engine->ticks->blockFirst = true;
+    auto monitor = makeMonitor(lib::util::Clock::system(), lib::util::TimerSource::system());
     monitor->start();
-    ASSERT_TRUE(engine->ticks.entered.wait());
+    ASSERT_TRUE(engine->ticks->entered.wait());
 
     monitor->stop();  // must not wait for the blocked run
     EXPECT_FALSE(monitor->isRunning());
-    EXPECT_FALSE(engine->ticks.finished.isOpen());
+    EXPECT_FALSE(engine->ticks->finished.isOpen());
     monitor.reset();  // the run in progress outlives the monitor object safely
 
-    engine->ticks.release.open();
-    ASSERT_TRUE(engine->ticks.finished.wait());
+    engine->ticks->release.open();
+    ASSERT_TRUE(engine->ticks->finished.wait());
     EXPECT_EQ(restUsage(), 0);  // the blocked run counted before stop cleared
 }
 
@@ -314,45 +303,79 @@ TEST_F(MonitorTest, StartOrStopDuringASuspensionRestartIsKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ThreadBlocker blocker;
-        engine->coordinator.addUpdateObserver(&blocker);
+        auto blocker = std::make_shared<ThreadBlocker>();
+        engine->coordinator.addUpdateObserver(blocker);
         auto monitor = makeMonitor(clock);
         monitor->start();
         Monitor::MonitorTimerTask task(*monitor);
         clock->advance(10001);
 
         std::thread run([&] {
-            blocker.thread = std::this_thread::get_id();
+            blocker->thread = std::this_thread::get_id();
             task.run();  // finds the gap; its clearAll is held in the blocker
         });
-        ASSERT_TRUE(blocker.entered.wait());
+        ASSERT_TRUE(blocker->entered.wait());
         c.action(*monitor);
-        blocker.release.open();
+        blocker->release.open();
         run.join();
 
         EXPECT_EQ(monitor->isRunning(), c.running);
         monitor.reset();
-        engine->coordinator.removeUpdateObserver(&blocker);
+        engine->coordinator.removeUpdateObserver(blocker.get());
     }
 }
 
-TEST_F(MonitorTest, PauseClearsAndResumeCountsAgainWithTheRealTimer) {
+TEST_F(MonitorTest, RunsOnWholeSecondsAndPauseClearsUntilResume) {
     fake.desktop().alwaysActive = true;
-    auto monitor = makeMonitor(lib::util::Clock::system());
+    timers->advance(300);  // 12:00:00.300
+    auto monitor = makeMonitor(timers);
     monitor->start();
-    ASSERT_TRUE(engine->ticks.waitForTicks(1));
-    EXPECT_GE(restUsage(), 1);
-    EXPECT_GE(microUsage(), 1);
+    timers->advance(699);
+    EXPECT_EQ(restUsage(), 0);
+    timers->advance(1);  // 12:00:01.000
+    EXPECT_EQ(restUsage(), 1);
+    timers->advance(2000);
+    EXPECT_EQ(restUsage(), 3);
+    EXPECT_EQ(microUsage(), 3);
 
     monitor->stop();  // Pause
     EXPECT_FALSE(monitor->isRunning());
+    EXPECT_EQ(timers->liveTimers(), 0);
+    timers->advance(5000);
     EXPECT_EQ(restUsage(), 0);
     EXPECT_EQ(microUsage(), 0);
 
-    monitor->start();  // Resume
+    timers->advance(400);  // 12:00:08.400
+    monitor->start();      // Resume
+    timers->advance(600);
+    EXPECT_EQ(restUsage(), 1);
+    timers->advance(59'000);
+    EXPECT_EQ(restUsage(), 60);
+    monitor.reset();
+    EXPECT_EQ(timers->liveTimers(), 0);
+    timers->advance(5000);
+    EXPECT_EQ(restUsage(), 60);
+}
+
+TEST_F(MonitorTest, ASuspensionFoundByARunRestartsTheTimerAndClearsTheCounts) {
+    fake.desktop().alwaysActive = true;
+    auto monitor = makeMonitor(timers);
+    monitor->start();
+    timers->advance(5000);
+    ASSERT_EQ(restUsage(), 5);
+    test::LogCapture log;
+
+    timers->jumpClock(30 * kMinute);  // asleep: no run falls due meanwhile
+    timers->advance(1000);            // the run finds the gap
+    EXPECT_EQ(timerLines(log), (std::vector<std::string>{"DEBUG Hibernation detected.",
+                                                         "DEBUG stopTimer", "DEBUG startTimer"}));
+    EXPECT_EQ(restUsage(), 1);  // cleared, then the run's own second
     EXPECT_TRUE(monitor->isRunning());
-    ASSERT_TRUE(engine->ticks.waitForTicks(2));
-    EXPECT_GE(restUsage(), 1);
+    EXPECT_EQ(timers->liveTimers(), 1);
+
+    timers->advance(3000);  // only the new timer counts
+    EXPECT_EQ(restUsage(), 4);
+    EXPECT_EQ(timerLines(log).size(), 3u);
     monitor->stop();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,10 @@ public:
 
     virtual bool needsSaving() const = 0;
 
-    virtual void addPropertyChangeListener(IPropertyChangeListener* listener) = 0;
-    virtual void removePropertyChangeListener(IPropertyChangeListener* listener) = 0;
+    // Listeners are held weakly, in order; an empty one is ignored, a duplicate listed once. A
+    // destroyed listener is never told.
+    virtual void addPropertyChangeListener(std::weak_ptr<IPropertyChangeListener> listener) = 0;
+    virtual void removePropertyChangeListener(const IPropertyChangeListener* listener) = 0;
 };
 
 }  // namespace dunmerrow::lib::persistance

@@ -271,11 +271,11 @@ bool PreferenceStore::needsSaving() const {
     return dirty_;
 }
 
-void PreferenceStore::addPropertyChangeListener(IPropertyChangeListener* listener) {
-    listeners_.add(listener);
+void PreferenceStore::addPropertyChangeListener(std::weak_ptr<IPropertyChangeListener> listener) {
+    listeners_.add(std::move(listener));
 }
 
-void PreferenceStore::removePropertyChangeListener(IPropertyChangeListener* listener) {
+void PreferenceStore::removePropertyChangeListener(const IPropertyChangeListener* listener) {
     listeners_.remove(listener);
 }
 
@@ -300,21 +300,20 @@ void PreferenceStore::reportListenerError(const PropertyChangeEvent& event,
 
 void PreferenceStore::firePropertyChange(std::string_view key, PreferenceValue oldValue,
                                          PreferenceValue newValue) {
-    auto snapshot = listeners_.snapshot();
-    if (snapshot->empty()) {
+    if (listeners_.empty()) {
         return;
     }
     const PropertyChangeEvent event{this, std::string(key), std::move(oldValue),
                                     std::move(newValue)};
-    for (IPropertyChangeListener* listener : *snapshot) {
+    listeners_.forEach([&](IPropertyChangeListener& listener) {
         try {
-            listener->propertyChange(event);
+            listener.propertyChange(event);
         } catch (const std::exception& error) {
             reportListenerError(event, error);
         } catch (...) {
             reportListenerError(event, std::runtime_error("unknown error"));
         }
-    }
+    });
 }
 
 }  // namespace dunmerrow::lib::persistance

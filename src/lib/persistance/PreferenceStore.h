@@ -51,8 +51,8 @@ public:
     // the old file as it was.
     void save();
 
-    void addPropertyChangeListener(IPropertyChangeListener* listener) override;
-    void removePropertyChangeListener(IPropertyChangeListener* listener) override;
+    void addPropertyChangeListener(std::weak_ptr<IPropertyChangeListener> listener) override;
+    void removePropertyChangeListener(const IPropertyChangeListener* listener) override;
 
     const std::string& getFileName() const { return fileName_; }
 

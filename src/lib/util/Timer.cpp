@@ -130,13 +130,7 @@ void Timer::enqueue(std::shared_ptr<TimerTask> task, SteadyTime first, std::int6
     if (state_->cancelled) {
         throw IllegalStateError("Timer already cancelled.");
     }
-    {
-        std::lock_guard taskLock(task->mutex_);
-        if (task->state_ != TimerTask::State::VIRGIN) {
-            throw IllegalStateError("Task already scheduled or cancelled");
-        }
-        task->state_ = TimerTask::State::SCHEDULED;
-    }
+    claim(*task);
     state_->push({first, state_->nextSequence++, std::move(task), periodMs});
     state_->wakeUp.notify_all();
 }
@@ -179,15 +173,7 @@ void Timer::loop(std::shared_ptr<State> state) {
         }
         State::Entry entry = state->pop();
         std::shared_ptr<TimerTask> task = entry.task;
-        bool runNow = true;
-        {
-            std::lock_guard taskLock(task->mutex_);
-            if (task->state_ == TimerTask::State::CANCELLED) {
-                runNow = false;
-            } else if (entry.periodMs == 0) {
-                task->state_ = TimerTask::State::EXECUTED;
-            }
-        }
+        const bool runNow = beginRun(*task, entry.periodMs > 0);
         if (runNow && entry.periodMs > 0) {
             entry.due += std::chrono::milliseconds(entry.periodMs);
             state->push(std::move(entry));

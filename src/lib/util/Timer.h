@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "lib/util/TimerInterface.h"
 #include "lib/util/TimerTask.h"
 
 namespace dunmerrow::lib::util {
@@ -19,22 +20,22 @@ namespace dunmerrow::lib::util {
 // - An exception escaping a task is logged at error level; the timer keeps running.
 // - The schedule follows the steady clock; a wall-clock first time is converted when the
 //   task is scheduled.
-class Timer {
+class Timer final : public TimerInterface {
 public:
     using WallTime = std::chrono::system_clock::time_point;
 
     Timer();
-    ~Timer();
+    ~Timer() override;
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
     // Runs the task once after delayMs (>= 0).
-    void schedule(std::shared_ptr<TimerTask> task, std::int64_t delayMs);
+    void schedule(std::shared_ptr<TimerTask> task, std::int64_t delayMs) override;
     // Runs the task once at the wall-clock time, at once when it has passed.
     void schedule(std::shared_ptr<TimerTask> task, WallTime time);
     // Runs the task every periodMs (> 0), first after delayMs (>= 0).
     void scheduleAtFixedRate(std::shared_ptr<TimerTask> task, std::int64_t delayMs,
-                             std::int64_t periodMs);
+                             std::int64_t periodMs) override;
     // Runs the task every periodMs, first at the wall-clock time; runs already missed at
     // scheduling are made up at once.
     void scheduleAtFixedRate(std::shared_ptr<TimerTask> task, WallTime firstTime,
@@ -42,10 +43,10 @@ public:
 
     // Discards every scheduled task and ends the thread once a run in progress returns.
     // Returns at once; calling it again does nothing.
-    void cancel();
+    void cancel() override;
 
     // The thread's name, "Timer-<n>".
-    const std::string& name() const;
+    const std::string& name() const override;
 
 private:
     struct State;

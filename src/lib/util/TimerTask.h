@@ -4,9 +4,9 @@
 
 namespace dunmerrow::lib::util {
 
-class Timer;
+class TimerInterface;
 
-// A task that a Timer runs once or repeatedly. A task may be scheduled only once.
+// A task that a timer runs once or repeatedly. A task may be scheduled only once.
 class TimerTask {
 public:
     virtual ~TimerTask() = default;
@@ -26,7 +26,7 @@ protected:
     TimerTask() = default;
 
 private:
-    friend class Timer;
+    friend class TimerInterface;
 
     enum class State { VIRGIN, SCHEDULED, EXECUTED, CANCELLED };
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "lib/util/ObserverList.h"
-#include "lib/win32/Win32Factory.h"
 
 namespace dunmerrow::maravane::model::rest {
 
@@ -13,13 +12,14 @@ using lib::util::ObserverList;
 // What the timers' runs share with the model.
 struct RestModel::Shared {
     Shared(const scheduler::RestType& restType, int restTimeSeconds, int delayTimeSeconds,
-           bool canCancelRests, bool canDelayRests, bool centreDialog)
+           bool canCancelRests, bool canDelayRests, bool centreDialog,
+           std::shared_ptr<lib::win32::Win32Interface> winInterface)
         : restType(restType),
-          winInterface(lib::win32::Win32Factory::create()),
+          winInterface(std::move(winInterface)),
           totalRestTimeSeconds(restTimeSeconds),
           restTimeSeconds(restTimeSeconds),
           delayTimeSeconds(delayTimeSeconds),
-          inputTracker(winInterface),
+          inputTracker(this->winInterface),
           canCancelRests(canCancelRests),
           canDelayRests(canDelayRests),
           centreDialog(centreDialog) {}
@@ -34,14 +34,14 @@ struct RestModel::Shared {
             remaining = totalRestTimeSeconds;
             restTimeSeconds = remaining;
         }
-        restTimerObservers.forEach([](auto* observer) { observer->restTimeUpdate(); });
+        restTimerObservers.forEach([](auto& observer) { observer.restTimeUpdate(); });
         if (remaining <= 0) {
             if (countdownTask) {
                 countdownTask->cancel();
             }
             // An outcome chosen while this step ran has ended the rest already.
             if (!ended.exchange(true)) {
-                restEndObservers.forEach([](auto* observer) { observer->restEnd(); });
+                restEndObservers.forEach([](auto& observer) { observer.restEnd(); });
             }
         }
     }
@@ -100,16 +100,19 @@ RestModel::RestActiveTimer::RestActiveTimer(const std::shared_ptr<Shared>& model
 void RestModel::RestActiveTimer::run() {
     const std::shared_ptr<Shared> model = model_.lock();
     if (model && activeInputTracker_.inputDetected()) {
-        model->activeTimerObservers.forEach([](auto* observer) { observer->restActiveUpdate(); });
+        model->activeTimerObservers.forEach([](auto& observer) { observer.restActiveUpdate(); });
     }
 }
 
 RestModel::RestModel(const scheduler::RestType& restType, int restTimeSeconds, int delayTimeSeconds,
-                     bool canCancelRests, bool canDelayRests, bool centreDialog)
+                     bool canCancelRests, bool canDelayRests, bool centreDialog,
+                     std::shared_ptr<lib::win32::Win32Interface> winInterface,
+                     std::shared_ptr<lib::util::TimerSource> timers)
     : state_(std::make_shared<Shared>(restType, restTimeSeconds, delayTimeSeconds, canCancelRests,
-                                      canDelayRests, centreDialog)) {
+                                      canDelayRests, centreDialog, std::move(winInterface))),
+      timers_(std::move(timers)) {
     auto activeCheck = std::shared_ptr<RestActiveTimer>(new RestActiveTimer(state_));
-    activeTimer_ = std::make_unique<lib::util::Timer>();
+    activeTimer_ = timers_->newTimer();
     activeTimer_->scheduleAtFixedRate(std::move(activeCheck), 0, ACTIVE_CHECK_MILLIS);
 }
 
@@ -124,15 +127,15 @@ void RestModel::startCurrentRest() {
         return;
     }
     state_->countdownTask = std::make_shared<CountdownTask<Shared>>(state_);
-    restTimer_ = std::make_unique<lib::util::Timer>();
+    restTimer_ = timers_->newTimer();
     restTimer_->scheduleAtFixedRate(state_->countdownTask, 0, ONE_SECOND);
-    state_->startRestObservers.forEach([](auto* observer) { observer->currentRestStart(); });
+    state_->startRestObservers.forEach([](auto& observer) { observer.currentRestStart(); });
 }
 
 void RestModel::completeCurrentRest() {
     // The countdown has stopped itself at zero; its timer ends with the model.
     activeTimer_->cancel();
-    state_->completeRestObservers.forEach([](auto* observer) { observer->currentRestComplete(); });
+    state_->completeRestObservers.forEach([](auto& observer) { observer.currentRestComplete(); });
 }
 
 void RestModel::cancelCurrentRest() {
@@ -141,7 +144,7 @@ void RestModel::cancelCurrentRest() {
     }
     activeTimer_->cancel();
     state_->ended = true;  // a step still running must not announce the end
-    state_->cancelRestObservers.forEach([](auto* observer) { observer->currentRestCanceled(); });
+    state_->cancelRestObservers.forEach([](auto& observer) { observer.currentRestCanceled(); });
 }
 
 void RestModel::delayCurrentRest() {
@@ -150,7 +153,7 @@ void RestModel::delayCurrentRest() {
     }
     activeTimer_->cancel();
     state_->ended = true;  // a step still running must not announce the end
-    state_->delayRestObservers.forEach([](auto* observer) { observer->currentRestDelay(); });
+    state_->delayRestObservers.forEach([](auto& observer) { observer.currentRestDelay(); });
 }
 
 bool RestModel::getCanCancelRests() const {
@@ -172,47 +175,47 @@ const scheduler::RestType& RestModel::getRestType() const {
     return state_->restType;
 }
 
-void RestModel::addActiveTimerObserver(scheduler::RestActiveObserver* observer) {
-    state_->activeTimerObservers.add(observer);
+void RestModel::addActiveTimerObserver(std::weak_ptr<scheduler::RestActiveObserver> observer) {
+    state_->activeTimerObservers.add(std::move(observer));
 }
-void RestModel::addCancelRestObserver(scheduler::CancelRestObserver* observer) {
-    state_->cancelRestObservers.add(observer);
+void RestModel::addCancelRestObserver(std::weak_ptr<scheduler::CancelRestObserver> observer) {
+    state_->cancelRestObservers.add(std::move(observer));
 }
-void RestModel::addCompleteRestObserver(scheduler::CompleteRestObserver* observer) {
-    state_->completeRestObservers.add(observer);
+void RestModel::addCompleteRestObserver(std::weak_ptr<scheduler::CompleteRestObserver> observer) {
+    state_->completeRestObservers.add(std::move(observer));
 }
-void RestModel::addDelayRestObserver(scheduler::DelayRestObserver* observer) {
-    state_->delayRestObservers.add(observer);
+void RestModel::addDelayRestObserver(std::weak_ptr<scheduler::DelayRestObserver> observer) {
+    state_->delayRestObservers.add(std::move(observer));
 }
-void RestModel::addRestEndObserver(scheduler::RestEndObserver* observer) {
-    state_->restEndObservers.add(observer);
+void RestModel::addRestEndObserver(std::weak_ptr<scheduler::RestEndObserver> observer) {
+    state_->restEndObservers.add(std::move(observer));
 }
-void RestModel::addRestTimerObserver(scheduler::RestTimerObserver* observer) {
-    state_->restTimerObservers.add(observer);
+void RestModel::addRestTimerObserver(std::weak_ptr<scheduler::RestTimerObserver> observer) {
+    state_->restTimerObservers.add(std::move(observer));
 }
-void RestModel::addStartRestObserver(scheduler::StartRestObserver* observer) {
-    state_->startRestObservers.add(observer);
+void RestModel::addStartRestObserver(std::weak_ptr<scheduler::StartRestObserver> observer) {
+    state_->startRestObservers.add(std::move(observer));
 }
 
-void RestModel::removeActiveTimerObserver(scheduler::RestActiveObserver* observer) {
+void RestModel::removeActiveTimerObserver(const scheduler::RestActiveObserver* observer) {
     state_->activeTimerObservers.remove(observer);
 }
-void RestModel::removeCancelRestObserver(scheduler::CancelRestObserver* observer) {
+void RestModel::removeCancelRestObserver(const scheduler::CancelRestObserver* observer) {
     state_->cancelRestObservers.remove(observer);
 }
-void RestModel::removeCompleteRestObserver(scheduler::CompleteRestObserver* observer) {
+void RestModel::removeCompleteRestObserver(const scheduler::CompleteRestObserver* observer) {
     state_->completeRestObservers.remove(observer);
 }
-void RestModel::removeDelayRestObserver(scheduler::DelayRestObserver* observer) {
+void RestModel::removeDelayRestObserver(const scheduler::DelayRestObserver* observer) {
     state_->delayRestObservers.remove(observer);
 }
-void RestModel::removeRestEndObserver(scheduler::RestEndObserver* observer) {
+void RestModel::removeRestEndObserver(const scheduler::RestEndObserver* observer) {
     state_->restEndObservers.remove(observer);
 }
-void RestModel::removeRestTimerObserver(scheduler::RestTimerObserver* observer) {
+void RestModel::removeRestTimerObserver(const scheduler::RestTimerObserver* observer) {
     state_->restTimerObservers.remove(observer);
 }
-void RestModel::removeStartRestObserver(scheduler::StartRestObserver* observer) {
+void RestModel::removeStartRestObserver(const scheduler::StartRestObserver* observer) {
     state_->startRestObservers.remove(observer);
 }
 

@@ -2,9 +2,11 @@
 
 #include <memory>
 
-#include "lib/util/Timer.h"
+#include "lib/util/TimerInterface.h"
+#include "lib/util/TimerSource.h"
 #include "lib/util/TimerTask.h"
 #include "lib/win32/Win32InputTracker.h"
+#include "lib/win32/Win32Interface.h"
 #include "model/rest/RestModelInterface.h"
 
 namespace dunmerrow::maravane::model::rest {
@@ -39,9 +41,11 @@ public:
         const std::weak_ptr<Shared> model_;
     };
 
-    // Obtains the native access from Win32Factory and starts the activity check.
+    // Starts the activity check. The timers come from the source.
     RestModel(const scheduler::RestType& restType, int restTimeSeconds, int delayTimeSeconds,
-              bool canCancelRests, bool canDelayRests, bool centreDialog);
+              bool canCancelRests, bool canDelayRests, bool centreDialog,
+              std::shared_ptr<lib::win32::Win32Interface> winInterface,
+              std::shared_ptr<lib::util::TimerSource> timers = lib::util::TimerSource::system());
     ~RestModel() override;
     RestModel(const RestModel&) = delete;
     RestModel& operator=(const RestModel&) = delete;
@@ -50,13 +54,13 @@ public:
     // countdown has ended, a further step does nothing.
     void run();
 
-    void addActiveTimerObserver(scheduler::RestActiveObserver* observer) override;
-    void addCancelRestObserver(scheduler::CancelRestObserver* observer) override;
-    void addCompleteRestObserver(scheduler::CompleteRestObserver* observer) override;
-    void addDelayRestObserver(scheduler::DelayRestObserver* observer) override;
-    void addRestEndObserver(scheduler::RestEndObserver* observer) override;
-    void addRestTimerObserver(scheduler::RestTimerObserver* observer) override;
-    void addStartRestObserver(scheduler::StartRestObserver* observer) override;
+    void addActiveTimerObserver(std::weak_ptr<scheduler::RestActiveObserver> observer) override;
+    void addCancelRestObserver(std::weak_ptr<scheduler::CancelRestObserver> observer) override;
+    void addCompleteRestObserver(std::weak_ptr<scheduler::CompleteRestObserver> observer) override;
+    void addDelayRestObserver(std::weak_ptr<scheduler::DelayRestObserver> observer) override;
+    void addRestEndObserver(std::weak_ptr<scheduler::RestEndObserver> observer) override;
+    void addRestTimerObserver(std::weak_ptr<scheduler::RestTimerObserver> observer) override;
+    void addStartRestObserver(std::weak_ptr<scheduler::StartRestObserver> observer) override;
     void cancelCurrentRest() override;
     void completeCurrentRest() override;
     void delayCurrentRest() override;
@@ -66,22 +70,23 @@ public:
     int getDelayTimeSeconds() const override;
     int getRestTimeSeconds() const override;
     const scheduler::RestType& getRestType() const override;
-    void removeActiveTimerObserver(scheduler::RestActiveObserver* observer) override;
-    void removeCancelRestObserver(scheduler::CancelRestObserver* observer) override;
-    void removeCompleteRestObserver(scheduler::CompleteRestObserver* observer) override;
-    void removeDelayRestObserver(scheduler::DelayRestObserver* observer) override;
-    void removeRestEndObserver(scheduler::RestEndObserver* observer) override;
-    void removeRestTimerObserver(scheduler::RestTimerObserver* observer) override;
-    void removeStartRestObserver(scheduler::StartRestObserver* observer) override;
+    void removeActiveTimerObserver(const scheduler::RestActiveObserver* observer) override;
+    void removeCancelRestObserver(const scheduler::CancelRestObserver* observer) override;
+    void removeCompleteRestObserver(const scheduler::CompleteRestObserver* observer) override;
+    void removeDelayRestObserver(const scheduler::DelayRestObserver* observer) override;
+    void removeRestEndObserver(const scheduler::RestEndObserver* observer) override;
+    void removeRestTimerObserver(const scheduler::RestTimerObserver* observer) override;
+    void removeStartRestObserver(const scheduler::StartRestObserver* observer) override;
     // Starts the countdown, first step at once. Called once per model; a second call is
     // ignored.
     void startCurrentRest() override;
 
 private:
     const std::shared_ptr<Shared> state_;
+    const std::shared_ptr<lib::util::TimerSource> timers_;
     // Used on the UI thread only. Cancelled timers keep their objects.
-    std::unique_ptr<lib::util::Timer> restTimer_;
-    std::unique_ptr<lib::util::Timer> activeTimer_;
+    std::unique_ptr<lib::util::TimerInterface> restTimer_;
+    std::unique_ptr<lib::util::TimerInterface> activeTimer_;
 };
 
 }  // namespace dunmerrow::maravane::model::rest

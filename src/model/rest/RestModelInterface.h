@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "model/scheduler/CancelRestObserver.h"
 #include "model/scheduler/CompleteRestObserver.h"
 #include "model/scheduler/DelayRestObserver.h"
@@ -12,21 +14,22 @@
 namespace dunmerrow::maravane::model::rest {
 
 // The model of one rest window: what it shows and allows, the countdown, and how the rest
-// ended. Observers are not owned; a null observer is ignored, a duplicate is listed once.
-// The countdown and activity observers are told on timer threads, which cancelling never
-// waits for: an observer removed while such a notification runs may still be called by it,
-// so it must stay alive until the model itself is gone or those timers have stopped.
+// ended. Observers are held weakly; an empty one is ignored, a duplicate is listed once. The
+// countdown and activity observers are told on timer threads, which cancelling never waits
+// for. A destroyed observer is never called; after its removal returns, an observer is called
+// at most by a notification on another thread that had already reached it.
 class RestModelInterface {
 public:
     virtual ~RestModelInterface() = default;
 
-    virtual void addActiveTimerObserver(scheduler::RestActiveObserver* observer) = 0;
-    virtual void addCancelRestObserver(scheduler::CancelRestObserver* observer) = 0;
-    virtual void addCompleteRestObserver(scheduler::CompleteRestObserver* observer) = 0;
-    virtual void addDelayRestObserver(scheduler::DelayRestObserver* observer) = 0;
-    virtual void addRestEndObserver(scheduler::RestEndObserver* observer) = 0;
-    virtual void addRestTimerObserver(scheduler::RestTimerObserver* observer) = 0;
-    virtual void addStartRestObserver(scheduler::StartRestObserver* observer) = 0;
+    virtual void addActiveTimerObserver(std::weak_ptr<scheduler::RestActiveObserver> observer) = 0;
+    virtual void addCancelRestObserver(std::weak_ptr<scheduler::CancelRestObserver> observer) = 0;
+    virtual void addCompleteRestObserver(
+        std::weak_ptr<scheduler::CompleteRestObserver> observer) = 0;
+    virtual void addDelayRestObserver(std::weak_ptr<scheduler::DelayRestObserver> observer) = 0;
+    virtual void addRestEndObserver(std::weak_ptr<scheduler::RestEndObserver> observer) = 0;
+    virtual void addRestTimerObserver(std::weak_ptr<scheduler::RestTimerObserver> observer) = 0;
+    virtual void addStartRestObserver(std::weak_ptr<scheduler::StartRestObserver> observer) = 0;
     // The rest's outcomes, on the UI thread.
     virtual void cancelCurrentRest() = 0;
     virtual void completeCurrentRest() = 0;
@@ -38,13 +41,13 @@ public:
     // The seconds remaining, not the full length.
     virtual int getRestTimeSeconds() const = 0;
     virtual const scheduler::RestType& getRestType() const = 0;
-    virtual void removeActiveTimerObserver(scheduler::RestActiveObserver* observer) = 0;
-    virtual void removeCancelRestObserver(scheduler::CancelRestObserver* observer) = 0;
-    virtual void removeCompleteRestObserver(scheduler::CompleteRestObserver* observer) = 0;
-    virtual void removeDelayRestObserver(scheduler::DelayRestObserver* observer) = 0;
-    virtual void removeRestEndObserver(scheduler::RestEndObserver* observer) = 0;
-    virtual void removeRestTimerObserver(scheduler::RestTimerObserver* observer) = 0;
-    virtual void removeStartRestObserver(scheduler::StartRestObserver* observer) = 0;
+    virtual void removeActiveTimerObserver(const scheduler::RestActiveObserver* observer) = 0;
+    virtual void removeCancelRestObserver(const scheduler::CancelRestObserver* observer) = 0;
+    virtual void removeCompleteRestObserver(const scheduler::CompleteRestObserver* observer) = 0;
+    virtual void removeDelayRestObserver(const scheduler::DelayRestObserver* observer) = 0;
+    virtual void removeRestEndObserver(const scheduler::RestEndObserver* observer) = 0;
+    virtual void removeRestTimerObserver(const scheduler::RestTimerObserver* observer) = 0;
+    virtual void removeStartRestObserver(const scheduler::StartRestObserver* observer) = 0;
     // Starts the countdown; its first step runs at once.
     virtual void startCurrentRest() = 0;
 };

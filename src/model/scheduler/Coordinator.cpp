@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "lib/util/ClassLogger.h"
 #include "model/scheduler/MicroRestSchedulerSettings.h"
@@ -24,19 +25,19 @@ Coordinator::Coordinator(lib::persistance::IPreferenceStore& store)
       microRestScheduler_(RestType::MICRO_REST,
                           std::make_unique<MicroRestSchedulerSettings>(store)) {}
 
-void Coordinator::addRestDueObserver(RestDueObserver* observer) {
-    restDueObservers_.add(observer);
+void Coordinator::addRestDueObserver(std::weak_ptr<RestDueObserver> observer) {
+    restDueObservers_.add(std::move(observer));
 }
 
-void Coordinator::addUpdateObserver(UpdateObserver* observer) {
-    updateObservers_.add(observer);
+void Coordinator::addUpdateObserver(std::weak_ptr<UpdateObserver> observer) {
+    updateObservers_.add(std::move(observer));
 }
 
-void Coordinator::removeRestDueObserver(RestDueObserver* observer) {
+void Coordinator::removeRestDueObserver(const RestDueObserver* observer) {
     restDueObservers_.remove(observer);
 }
 
-void Coordinator::removeUpdateObserver(UpdateObserver* observer) {
+void Coordinator::removeUpdateObserver(const UpdateObserver* observer) {
     updateObservers_.remove(observer);
 }
 
@@ -202,17 +203,16 @@ std::string Coordinator::activeText() const {
 }
 
 void Coordinator::notifyRestDueObservers() {
-    const auto snapshot = restDueObservers_.snapshot();
     int index = 0;
-    for (RestDueObserver* observer : *snapshot) {
+    restDueObservers_.forEach([&index](RestDueObserver& observer) {
         LOG4CPLUS_DEBUG(log(), "notifyRestDueObservers[" << index << "]");
-        observer->restDue();
+        observer.restDue();
         ++index;
-    }
+    });
 }
 
 void Coordinator::notifyUpdateObservers() {
-    updateObservers_.forEach([](UpdateObserver* observer) { observer->postUpdate(); });
+    updateObservers_.forEach([](UpdateObserver& observer) { observer.postUpdate(); });
 }
 
 }  // namespace dunmerrow::maravane::model::scheduler

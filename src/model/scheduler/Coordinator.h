@@ -25,8 +25,8 @@ public:
     Coordinator(const Coordinator&) = delete;
     Coordinator& operator=(const Coordinator&) = delete;
 
-    void addRestDueObserver(RestDueObserver* observer) override;
-    void addUpdateObserver(UpdateObserver* observer) override;
+    void addRestDueObserver(std::weak_ptr<RestDueObserver> observer) override;
+    void addUpdateObserver(std::weak_ptr<UpdateObserver> observer) override;
     void clearActive() override;
     void clearAll() override;
     void delayActive() override;
@@ -38,8 +38,8 @@ public:
     const SchedulerDetailsInterface* getRestDetails() const override;
     const SchedulerSettingsInterface* getRestSettings() const override;
     void insert(const RestType& type) override;
-    void removeRestDueObserver(RestDueObserver* observer) override;
-    void removeUpdateObserver(UpdateObserver* observer) override;
+    void removeRestDueObserver(const RestDueObserver* observer) override;
+    void removeUpdateObserver(const UpdateObserver* observer) override;
     void resume(const RestType& type) override;
     bool update(int seconds, bool active) override;
 

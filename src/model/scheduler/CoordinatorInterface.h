@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "model/scheduler/CoordinatorReadInterface.h"
 #include "model/scheduler/RestDueObserver.h"
 #include "model/scheduler/RestType.h"
@@ -9,13 +11,14 @@ namespace dunmerrow::maravane::model::scheduler {
 
 // The coordinator as driven by the usage monitor and the application model. Operations may
 // be called from several threads; they never interleave, and observers are told without
-// any lock of the coordinator held. Observers are not owned; a null observer is ignored.
-// A notification walks the list as it was when it began, so an observer removed meanwhile on
-// another thread may be called once more and must outlive that notification.
+// any lock of the coordinator held. Observers are held weakly; an empty one is ignored, a
+// duplicate is listed once. A destroyed observer is never called; after its removal returns,
+// an observer is called at most by a notification on another thread that had already reached
+// it.
 class CoordinatorInterface : public CoordinatorReadInterface {
 public:
-    virtual void addRestDueObserver(RestDueObserver* observer) = 0;
-    virtual void addUpdateObserver(UpdateObserver* observer) = 0;
+    virtual void addRestDueObserver(std::weak_ptr<RestDueObserver> observer) = 0;
+    virtual void addUpdateObserver(std::weak_ptr<UpdateObserver> observer) = 0;
     // Clears the active scheduler's counters; it stays active.
     virtual void clearActive() = 0;
     // No scheduler active, both cleared.
@@ -26,8 +29,8 @@ public:
     virtual void enableObservation() = 0;
     // Makes the pause of the given kind due now.
     virtual void insert(const RestType& type) = 0;
-    virtual void removeRestDueObserver(RestDueObserver* observer) = 0;
-    virtual void removeUpdateObserver(UpdateObserver* observer) = 0;
+    virtual void removeRestDueObserver(const RestDueObserver* observer) = 0;
+    virtual void removeUpdateObserver(const UpdateObserver* observer) = 0;
     // The user is back from a pause of the given kind that was not scheduled.
     virtual void resume(const RestType& type) = 0;
     // Counts one tick; true while a scheduler is active after it.

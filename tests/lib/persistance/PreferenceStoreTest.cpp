@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -114,14 +115,14 @@ TEST(PreferenceStoreTest, EqualValueChangesNothing) {
     PreferenceStore store;
     store.setDefault("restBreak.restTime", "10");
     store.setDefault("flag", "true");
-    Recorder recorder;
-    store.addPropertyChangeListener(&recorder);
+    auto recorder = std::make_shared<Recorder>();
+    store.addPropertyChangeListener(recorder);
     store.setValue("restBreak.restTime", 10);
     store.setValue("flag", true);
     store.setValue("absent", "");
     store.setValue("absent", 0);
     store.setValue("absent", false);
-    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_TRUE(recorder->events.empty());
     EXPECT_FALSE(store.needsSaving());
     EXPECT_FALSE(store.contains("restBreak.restTime"));
     EXPECT_FALSE(store.contains("absent"));
@@ -131,35 +132,37 @@ TEST(PreferenceStoreTest, ChangedValueIsStoredAndAnnouncedToEveryListenerInOrder
     PreferenceStore store;
     store.setDefault("restBreak.restTime", "10");
     std::vector<const Recorder*> order;
-    Recorder first(&order), second(&order), third(&order);
-    store.addPropertyChangeListener(&first);
-    store.addPropertyChangeListener(&second);
-    store.addPropertyChangeListener(&third);
-    store.addPropertyChangeListener(&first);  // no duplicate
+    auto first = std::make_shared<Recorder>(&order);
+    auto second = std::make_shared<Recorder>(&order);
+    auto third = std::make_shared<Recorder>(&order);
+    store.addPropertyChangeListener(first);
+    store.addPropertyChangeListener(second);
+    store.addPropertyChangeListener(third);
+    store.addPropertyChangeListener(first);  // no duplicate
 
     store.setValue("restBreak.restTime", 15);
     EXPECT_EQ(store.getString("restBreak.restTime"), "15");
     EXPECT_TRUE(store.needsSaving());
-    ASSERT_EQ(first.events.size(), 1u);
-    const PropertyChangeEvent& event = first.events[0];
+    ASSERT_EQ(first->events.size(), 1u);
+    const PropertyChangeEvent& event = first->events[0];
     EXPECT_EQ(event.source, &store);
     EXPECT_EQ(event.property, "restBreak.restTime");
     EXPECT_EQ(event.oldValue, PreferenceValue(10));
     EXPECT_EQ(event.newValue, PreferenceValue(15));
-    EXPECT_EQ(order, (std::vector<const Recorder*>{&first, &second, &third}));
+    EXPECT_EQ(order, (std::vector<const Recorder*>{first.get(), second.get(), third.get()}));
 
     store.setValue("general.closeToSysTray", true);
     store.setValue("maravane.minorVersion", "02_00");
-    ASSERT_EQ(first.events.size(), 3u);
-    EXPECT_EQ(first.events[1].oldValue, PreferenceValue(false));
-    EXPECT_EQ(first.events[1].newValue, PreferenceValue(true));
-    EXPECT_EQ(first.events[2].oldValue, PreferenceValue(std::string()));
-    EXPECT_EQ(first.events[2].newValue, PreferenceValue(std::string("02_00")));
+    ASSERT_EQ(first->events.size(), 3u);
+    EXPECT_EQ(first->events[1].oldValue, PreferenceValue(false));
+    EXPECT_EQ(first->events[1].newValue, PreferenceValue(true));
+    EXPECT_EQ(first->events[2].oldValue, PreferenceValue(std::string()));
+    EXPECT_EQ(first->events[2].newValue, PreferenceValue(std::string("02_00")));
     EXPECT_EQ(store.getString("general.closeToSysTray"), "true");
 
-    store.removePropertyChangeListener(&first);
+    store.removePropertyChangeListener(first.get());
     store.setValue("restBreak.restTime", 20);
-    EXPECT_EQ(first.events.size(), 3u);
+    EXPECT_EQ(first->events.size(), 3u);
 }
 
 TEST(PreferenceStoreTest, FailingListenerDoesNotStopTheOthersAndReachesTheHandler) {
@@ -167,14 +170,15 @@ TEST(PreferenceStoreTest, FailingListenerDoesNotStopTheOthersAndReachesTheHandle
     std::vector<std::string> handled;
     store.setListenerErrorHandler(
         [&handled](const std::exception& error) { handled.emplace_back(error.what()); });
-    Thrower failing(false), foreign(true);
-    Recorder after;
-    store.addPropertyChangeListener(&failing);
-    store.addPropertyChangeListener(&foreign);
-    store.addPropertyChangeListener(&after);
+    auto failing = std::make_shared<Thrower>(false);
+    auto foreign = std::make_shared<Thrower>(true);
+    auto after = std::make_shared<Recorder>();
+    store.addPropertyChangeListener(failing);
+    store.addPropertyChangeListener(foreign);
+    store.addPropertyChangeListener(after);
 
     EXPECT_NO_THROW(store.setValue("restBreak.usageTime", 50));
-    EXPECT_EQ(after.events.size(), 1u);
+    EXPECT_EQ(after->events.size(), 1u);
     EXPECT_EQ(handled, (std::vector<std::string>{"listener broke", "unknown error"}));
     EXPECT_EQ(store.getInt("restBreak.usageTime"), 50);
 }
@@ -220,12 +224,12 @@ TEST(PreferenceStoreTest, LoadMergesFileIntoValuesAndSaveKeepsUnknownKeys) {
     store.setDefault("general.closeToSysTray", "true");
     store.setValue("microRest.microRestTime", 20);
     store.setValue("restBreak.usageTime", 70);
-    Recorder recorder;
-    store.addPropertyChangeListener(&recorder);
+    auto recorder = std::make_shared<Recorder>();
+    store.addPropertyChangeListener(recorder);
 
     store.load();
     EXPECT_FALSE(store.needsSaving());
-    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_TRUE(recorder->events.empty());
     EXPECT_EQ(store.getInt("restBreak.usageTime"), 50);
     EXPECT_EQ(store.getInt("microRest.microRestTime"), 20);
     EXPECT_FALSE(store.getBoolean("general.closeToSysTray"));

@@ -15,6 +15,7 @@
 
 #include "lib/util/IllegalArgumentError.h"
 #include "lib/util/IllegalStateError.h"
+#include "support/Gate.h"
 #include "support/MemoryAppender.h"
 
 namespace dunmerrow::lib::util {
@@ -50,23 +51,7 @@ private:
 };
 
 // A one-way gate: wait() blocks until open().
-class Gate {
-public:
-    void open() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-    bool wait() {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, kPatience, [&] { return open_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool open_ = false;
-};
+using test::Gate;
 
 class FnTask : public TimerTask {
 public:

@@ -14,7 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "lib/util/TimerSource.h"
+#include "lib/win32/Win32Factory.h"
 #include "model/FakeWin32.h"
+#include "support/Gate.h"
+#include "support/SimulatedTimerSource.h"
 
 namespace dunmerrow::maravane::model::rest {
 namespace {
@@ -32,15 +36,15 @@ class Recorder final : public scheduler::RestTimerObserver,
                        public scheduler::CompleteRestObserver,
                        public scheduler::DelayRestObserver {
 public:
-    void subscribe(RestModel& model) {
-        model_ = &model;
-        model.addRestTimerObserver(this);
-        model.addActiveTimerObserver(this);
-        model.addRestEndObserver(this);
-        model.addStartRestObserver(this);
-        model.addCancelRestObserver(this);
-        model.addCompleteRestObserver(this);
-        model.addDelayRestObserver(this);
+    static void subscribe(const std::shared_ptr<Recorder>& recorder, RestModel& model) {
+        recorder->model_ = &model;
+        model.addRestTimerObserver(recorder);
+        model.addActiveTimerObserver(recorder);
+        model.addRestEndObserver(recorder);
+        model.addStartRestObserver(recorder);
+        model.addCancelRestObserver(recorder);
+        model.addCompleteRestObserver(recorder);
+        model.addDelayRestObserver(recorder);
     }
 
     void restTimeUpdate() override {
@@ -111,24 +115,27 @@ std::vector<int> concat(std::initializer_list<std::vector<int>> parts) {
 
 class RestModelTest : public ::testing::Test {
 protected:
-    // A model (delay 120 s, Cancel offered, Delay not, centred) with the recorder subscribed.
-    // Returns once the activity check's first run, due at construction, has read the input
-    // state: the next one is 5 s away, so no activity run overlaps the test's own steps.
-    std::unique_ptr<RestModel> makeModel(const RestType& type, int seconds, Recorder& recorder) {
+    // A model (delay 120 s, Cancel offered, Delay not, centred) on simulated time with the
+    // recorder subscribed, after the activity check's first run, due at construction.
+    std::unique_ptr<RestModel> makeModel(
+        const RestType& type, int seconds, const std::shared_ptr<Recorder>& recorder,
+        std::shared_ptr<lib::util::TimerSource> timerSource = nullptr) {
         const int readsBefore = fake.desktop().reads;
-        auto model = std::make_unique<RestModel>(type, seconds, 120, true, false, true);
+        auto model = std::make_unique<RestModel>(type, seconds, 120, true, false, true,
+                                                 lib::win32::Win32Factory::create(),
+                                                 timerSource ? timerSource : timers);
         // Two readings set the trackers' baselines, the activity check makes the third.
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (fake.desktop().reads < readsBefore + 3 &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(1ms);
+        timers->advance(0);
+        if (!timerSource) {
+            EXPECT_EQ(fake.desktop().reads, readsBefore + 3) << "no activity check at construction";
         }
-        EXPECT_GE(fake.desktop().reads, readsBefore + 3) << "no activity check after construction";
-        recorder.subscribe(*model);
+        Recorder::subscribe(recorder, *model);
         return model;
     }
 
     test::FakeWin32Installation fake;
+    std::shared_ptr<test::SimulatedTimerSource> timers =
+        std::make_shared<test::SimulatedTimerSource>();
 };
 
 TEST_F(RestModelTest, CountdownSteps) {
@@ -162,7 +169,7 @@ TEST_F(RestModelTest, CountdownSteps) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);
-        Recorder recorder;
+        auto recorder = std::make_shared<Recorder>();
         auto model = makeModel(row.type, row.seconds, recorder);
         EXPECT_EQ(model->getRestTimeSeconds(), row.seconds);
         // Two steps more than the countdown needs: after the end nothing more happens.
@@ -173,9 +180,9 @@ TEST_F(RestModelTest, CountdownSteps) {
             }
             model->run();
         }
-        EXPECT_EQ(recorder.countdown(), countdownEvents(row.remaining));
+        EXPECT_EQ(recorder->countdown(), countdownEvents(row.remaining));
         EXPECT_EQ(model->getRestTimeSeconds(), row.remaining.back());
-        EXPECT_TRUE(recorder.outcomes().empty());
+        EXPECT_TRUE(recorder->outcomes().empty());
     }
 }
 
@@ -191,7 +198,7 @@ TEST_F(RestModelTest, OutcomesBeforeStart) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);
-        Recorder recorder;
+        auto recorder = std::make_shared<Recorder>();
         auto model = makeModel(RestType::REST, 600, recorder);
         EXPECT_EQ(&model->getRestType(), &RestType::REST);
         EXPECT_EQ(model->getRestTimeSeconds(), 600);
@@ -201,8 +208,8 @@ TEST_F(RestModelTest, OutcomesBeforeStart) {
         EXPECT_TRUE(model->getCentreDialog());
 
         row.outcome(*model);
-        EXPECT_EQ(recorder.outcomes(), (std::vector<std::string>{row.told}));
-        EXPECT_TRUE(recorder.countdown().empty());
+        EXPECT_EQ(recorder->outcomes(), (std::vector<std::string>{row.told}));
+        EXPECT_TRUE(recorder->countdown().empty());
         EXPECT_EQ(model->getRestTimeSeconds(), 600);
     }
 }
@@ -252,81 +259,141 @@ TEST_F(RestModelTest, AnOutcomeDuringTheLastStepLeavesNoEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Recorder recorder;
-        BlockingTimerObserver blocker;
+        auto recorder = std::make_shared<Recorder>();
+        auto blocker = std::make_shared<BlockingTimerObserver>();
         auto model = makeModel(RestType::REST, 1, recorder);
-        model->addRestTimerObserver(&blocker);
+        model->addRestTimerObserver(blocker);
 
         std::thread step([&] { model->run(); });  // the last step: 1 -> 0
-        ASSERT_TRUE(blocker.waitEntered());
+        ASSERT_TRUE(blocker->waitEntered());
         c.outcome(*model);
-        blocker.release();
+        blocker->release();
         step.join();
 
-        EXPECT_EQ(recorder.outcomes(), std::vector<std::string>{c.event});
-        EXPECT_EQ(recorder.countdown(), std::vector<std::string>{"time 0"});
+        EXPECT_EQ(recorder->outcomes(), std::vector<std::string>{c.event});
+        EXPECT_EQ(recorder->countdown(), std::vector<std::string>{"time 0"});
     }
 }
 
-TEST_F(RestModelTest, RealCountdownStopsAtItsEndOrOutcomeAndWithTheModel) {
-    Recorder cancelled, delayed, ended, dropped;
+// Counts its calls in a counter that outlives it.
+class CountingTimerObserver final : public scheduler::RestTimerObserver {
+public:
+    explicit CountingTimerObserver(std::shared_ptr<std::atomic<int>> calls)
+        : calls_(std::move(calls)) {}
+    void restTimeUpdate() override { ++*calls_; }
+
+private:
+    std::shared_ptr<std::atomic<int>> calls_;
+};
+
+// Opens a gate when the countdown display reaches it.
+class LastTimerObserver final : public scheduler::RestTimerObserver {
+public:
+    void restTimeUpdate() override { reached.open(); }
+    test::Gate reached;
+};
+
+// A step already under way on the real countdown thread, held in an observer: an observer
+// removed or destroyed meanwhile, and the model dropped, the step goes on without calling it.
+TEST_F(RestModelTest, AStepUnderWayReachesNoObserverRemovedOrDestroyedMeanwhile) {
+    const struct {
+        const char* name;
+        bool destroy;
+    } cases[] = {{"removed", false}, {"destroyed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto recorder = std::make_shared<Recorder>();
+        auto model = makeModel(RestType::REST, 600, recorder, lib::util::TimerSource::system());
+        auto blocker = std::make_shared<BlockingTimerObserver>();
+        auto calls = std::make_shared<std::atomic<int>>(0);
+        auto late = std::make_shared<CountingTimerObserver>(calls);
+        auto last = std::make_shared<LastTimerObserver>();
+        model->addRestTimerObserver(blocker);
+        model->addRestTimerObserver(late);
+        model->addRestTimerObserver(last);
+
+        model->startCurrentRest();
+        ASSERT_TRUE(blocker->waitEntered());
+        if (c.destroy) {
+            late.reset();
+        } else {
+            model->removeRestTimerObserver(late.get());
+        }
+        model.reset();
+        blocker->release();
+        ASSERT_TRUE(last->reached.wait());
+        EXPECT_EQ(*calls, 0);
+    }
+}
+
+TEST_F(RestModelTest, CountdownStopsAtItsEndOrOutcomeAndWithTheModel) {
+    auto cancelled = std::make_shared<Recorder>(), delayed = std::make_shared<Recorder>(),
+         ended = std::make_shared<Recorder>(), dropped = std::make_shared<Recorder>(),
+         running = std::make_shared<Recorder>();
     auto cancelModel = makeModel(RestType::REST, 600, cancelled);
     auto delayModel = makeModel(RestType::REST, 600, delayed);
     auto endModel = makeModel(RestType::REST, 1, ended);
     auto dropModel = makeModel(RestType::REST, 600, dropped);
-    for (auto* model : {cancelModel.get(), delayModel.get(), endModel.get(), dropModel.get()}) {
+    auto runningModel = makeModel(RestType::REST, 600, running);
+    for (auto* model : {cancelModel.get(), delayModel.get(), endModel.get(), dropModel.get(),
+                        runningModel.get()}) {
         model->startCurrentRest();
     }
-    // The first step runs at Start.
-    ASSERT_TRUE(cancelled.waitForCountdown("time 599"));
-    ASSERT_TRUE(delayed.waitForCountdown("time 599"));
-    ASSERT_TRUE(dropped.waitForCountdown("time 599"));
-    ASSERT_TRUE(ended.waitForCountdown("end"));
+    timers->advance(0);  // the first step runs at Start
+    EXPECT_EQ(cancelled->countdown(), (std::vector<std::string>{"time 599"}));
+    EXPECT_EQ(ended->countdown(), (std::vector<std::string>{"time 0", "end"}));
     cancelModel->cancelCurrentRest();
     delayModel->delayCurrentRest();
     endModel->completeCurrentRest();
     dropModel.reset();
 
-    // Long enough for a second step of any countdown still running.
-    std::this_thread::sleep_for(1200ms);
-    EXPECT_EQ(cancelled.countdown(), (std::vector<std::string>{"time 599"}));
-    EXPECT_EQ(cancelled.outcomes(), (std::vector<std::string>{"start", "canceled"}));
-    EXPECT_EQ(delayed.countdown(), (std::vector<std::string>{"time 599"}));
-    EXPECT_EQ(delayed.outcomes(), (std::vector<std::string>{"start", "delay"}));
-    EXPECT_EQ(ended.countdown(), (std::vector<std::string>{"time 0", "end"}));
-    EXPECT_EQ(ended.outcomes(), (std::vector<std::string>{"start", "complete"}));
-    EXPECT_EQ(dropped.countdown(), (std::vector<std::string>{"time 599"}));
+    fake.desktop().input();
+    timers->advance(5000);  // five more steps, and an activity check
+    EXPECT_EQ(cancelled->countdown(), (std::vector<std::string>{"time 599"}));
+    EXPECT_EQ(cancelled->outcomes(), (std::vector<std::string>{"start", "canceled"}));
+    EXPECT_EQ(delayed->countdown(), (std::vector<std::string>{"time 599"}));
+    EXPECT_EQ(delayed->outcomes(), (std::vector<std::string>{"start", "delay"}));
+    EXPECT_EQ(ended->countdown(), (std::vector<std::string>{"time 0", "end"}));
+    EXPECT_EQ(ended->outcomes(), (std::vector<std::string>{"start", "complete"}));
+    EXPECT_EQ(dropped->countdown(), (std::vector<std::string>{"time 599"}));
     EXPECT_EQ(cancelModel->getRestTimeSeconds(), 599);
+    for (const auto& stopped : {cancelled, delayed, ended, dropped}) {
+        EXPECT_EQ(stopped->activeUpdates, 0);  // the activity check ends with the rest
+    }
+    EXPECT_EQ(running->countdown(), (std::vector<std::string>{"time 599", "time 598", "time 597",
+                                                              "time 596", "time 595", "time 594"}));
+    EXPECT_EQ(running->activeUpdates, 1);
+    EXPECT_EQ(timers->pendingTasks(), 2);  // the running model's countdown and activity check
 }
 
 TEST_F(RestModelTest, ActivityObserversAreToldOfInputOncePerCheck) {
-    Recorder recorder;
+    auto recorder = std::make_shared<Recorder>();
     auto model = makeModel(RestType::REST, 600, recorder);
     RestModel::RestActiveTimer check(*model);
 
     check.run();
-    EXPECT_EQ(recorder.activeUpdates, 0);  // nothing since the check was built
+    EXPECT_EQ(recorder->activeUpdates, 0);  // nothing since the check was built
     fake.desktop().input();
     fake.desktop().input();
     check.run();
-    EXPECT_EQ(recorder.activeUpdates, 1);
+    EXPECT_EQ(recorder->activeUpdates, 1);
     check.run();
-    EXPECT_EQ(recorder.activeUpdates, 1);
+    EXPECT_EQ(recorder->activeUpdates, 1);
 
     // A rest break's countdown is not disturbed by the same input.
     fake.desktop().input();
     model->run();
     EXPECT_EQ(model->getRestTimeSeconds(), 599);
 
-    model->addActiveTimerObserver(&recorder);  // listed once only
-    model->addActiveTimerObserver(nullptr);
+    model->addActiveTimerObserver(recorder);  // listed once only
+    model->addActiveTimerObserver(std::shared_ptr<scheduler::RestActiveObserver>());
     check.run();
-    EXPECT_EQ(recorder.activeUpdates, 2);
+    EXPECT_EQ(recorder->activeUpdates, 2);
 
-    model->removeActiveTimerObserver(&recorder);
+    model->removeActiveTimerObserver(recorder.get());
     fake.desktop().input();
     check.run();
-    EXPECT_EQ(recorder.activeUpdates, 2);
+    EXPECT_EQ(recorder->activeUpdates, 2);
 }
 
 }  // namespace

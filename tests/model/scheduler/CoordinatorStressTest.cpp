@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -140,9 +141,9 @@ TEST(CoordinatorStressTest, MonitorAndUiThreadsNeitherDeadlockNorRace) {
     store.setValue("microRest.microUsageTime", 1);
     Coordinator coordinator(store);
     UiLoop ui(std::this_thread::get_id());
-    Window window(coordinator, ui);
-    coordinator.addUpdateObserver(&window);
-    coordinator.addRestDueObserver(&window);
+    auto window = std::make_shared<Window>(coordinator, ui);
+    coordinator.addUpdateObserver(window);
+    coordinator.addRestDueObserver(window);
 
     constexpr int TICKS = 4000;
     std::atomic<bool> monitorDone{false};
@@ -179,9 +180,9 @@ TEST(CoordinatorStressTest, MonitorAndUiThreadsNeitherDeadlockNorRace) {
     monitor.join();
 
     EXPECT_GT(rounds, 0);
-    EXPECT_EQ(window.refreshes(), TICKS + rounds * NOTIFYING_PER_ROUND);
-    EXPECT_GE(window.restDues(), rounds * INSERTS_PER_ROUND);
-    EXPECT_EQ(window.outOfRange(), 0);
+    EXPECT_EQ(window->refreshes(), TICKS + rounds * NOTIFYING_PER_ROUND);
+    EXPECT_GE(window->restDues(), rounds * INSERTS_PER_ROUND);
+    EXPECT_EQ(window->outOfRange(), 0);
 
     coordinator.clearAll();
     EXPECT_EQ(coordinator.getActiveDetails(), nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,9 +65,9 @@ std::string microText(int usage, int rested = 0) {
 class CoordinatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        coordinator.addRestDueObserver(&due0);
-        coordinator.addRestDueObserver(&due1);
-        coordinator.addUpdateObserver(&updated);
+        coordinator.addRestDueObserver(due0);
+        coordinator.addRestDueObserver(due1);
+        coordinator.addUpdateObserver(updated);
     }
 
     static lib::persistance::PreferenceStore& withDefaults(lib::persistance::PreferenceStore& s) {
@@ -98,9 +99,9 @@ protected:
     lib::persistance::PreferenceStore store;
     Coordinator coordinator{withDefaults(store)};
     Lines events;
-    RestDueProbe due0{events, "restDue0"};
-    RestDueProbe due1{events, "restDue1"};
-    UpdateProbe updated{events, "postUpdate"};
+    std::shared_ptr<RestDueProbe> due0 = std::make_shared<RestDueProbe>(events, "restDue0");
+    std::shared_ptr<RestDueProbe> due1 = std::make_shared<RestDueProbe>(events, "restDue1");
+    std::shared_ptr<UpdateProbe> updated = std::make_shared<UpdateProbe>(events, "postUpdate");
 };
 
 TEST_F(CoordinatorTest, BothDueOnOneTickAnnouncesOnlyTheRestBreak) {
@@ -360,17 +361,34 @@ TEST_F(CoordinatorTest, ClearAllWhileHoldingReturnsToCounting) {
 }
 
 TEST_F(CoordinatorTest, ObserverListsIgnoreNullAndDuplicatesAndHonourRemoval) {
-    coordinator.addUpdateObserver(&updated);
-    coordinator.addUpdateObserver(nullptr);
-    coordinator.addRestDueObserver(nullptr);
-    coordinator.removeRestDueObserver(&due0);
+    coordinator.addUpdateObserver(updated);
+    coordinator.addUpdateObserver(std::shared_ptr<UpdateObserver>());
+    coordinator.addRestDueObserver(std::shared_ptr<RestDueObserver>());
+    coordinator.removeRestDueObserver(due0.get());
     coordinator.removeUpdateObserver(nullptr);
+    test::LogCapture capture;
     coordinator.insert(RestType::REST);
     EXPECT_EQ(events, (Lines{"restDue1", "postUpdate"}));
+    const Lines debug = capture.messages("DEBUG");
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "notifyRestDueObservers[0]"), 1);
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "notifyRestDueObservers[1]"), 0);
     events.clear();
-    coordinator.removeUpdateObserver(&updated);
+    coordinator.removeUpdateObserver(updated.get());
     coordinator.update(1, true);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(CoordinatorTest, DestroyedObserversAreNotCalled) {
+    due0.reset();
+    updated.reset();
+    test::LogCapture capture;
+    coordinator.insert(RestType::MICRO_REST);
+    EXPECT_EQ(events, Lines{"restDue1"});
+    const Lines debug = capture.messages("DEBUG");
+    EXPECT_EQ(
+        std::count_if(debug.begin(), debug.end(),
+                      [](const auto& line) { return line.starts_with("notifyRestDueObservers"); }),
+        1);
 }
 
 TEST_F(CoordinatorTest, NegativeSecondsAreRejectedWithoutChangingOrNotifying) {
@@ -426,13 +444,13 @@ TEST_F(CoordinatorTest, AnHourOfUseWithTheDefaults) {
         int tick = 0;
         std::vector<Due> dues;
         Lines unused;
-        RestDueProbe reaction(unused, "restDue");
-        reaction.reaction = [&] {
+        auto reaction = std::make_shared<RestDueProbe>(unused, "restDue");
+        reaction->reaction = [&] {
             dues.emplace_back(tick, subject.getActiveDetails()->getRestType().getName());
             subject.clearActive();
             subject.enableObservation();
         };
-        subject.addRestDueObserver(&reaction);
+        subject.addRestDueObserver(reaction);
 
         test::LogCapture capture;
         for (tick = 1; tick <= row.totalTicks; ++tick) {

@@ -15,7 +15,7 @@
 #include "lib/ui/widget/UiThread.h"
 #include "lib/util/ClassLogger.h"
 #include "lib/util/NullPointerError.h"
-#include "lib/util/Timer.h"
+#include "lib/util/TimerSource.h"
 #include "lib/util/TimerTask.h"
 
 namespace dunmerrow::lib::ui::systemtray {
@@ -59,11 +59,13 @@ SystemTray::SystemTray(QMainWindow* parent, const std::string& toolTipText,
 
 SystemTray::SystemTray(QMainWindow* parent, const std::string& toolTipText,
                        const QPixmap& activeImage, const QPixmap& inactiveImage, bool visible,
-                       const std::vector<QAction*>& actions, bool trayAvailable)
+                       const std::vector<QAction*>& actions, bool trayAvailable,
+                       std::shared_ptr<util::TimerSource> timers)
     : parent_(parent),
       activeImage_(activeImage),
       inactiveImage_(inactiveImage),
-      refreshTarget_(std::make_shared<RefreshTarget>(RefreshTarget{this})) {
+      refreshTarget_(std::make_shared<RefreshTarget>(RefreshTarget{this})),
+      timers_(timers ? std::move(timers) : util::TimerSource::system()) {
     if (parent == nullptr) {
         throw util::NullPointerError("parent");
     }
@@ -168,7 +170,7 @@ void SystemTray::keepActive(std::int64_t periodMillis) {
         return;
     }
     std::shared_ptr<RefreshTarget> target = refreshTarget_;
-    timer_ = std::make_unique<util::Timer>();
+    timer_ = timers_->newTimer();
     // The task keeps only the shared target: it may run after this object is gone.
     timer_->scheduleAtFixedRate(std::make_shared<RefreshTask>([target] { postImage(target); }),
                                 periodMillis, periodMillis);

@@ -16,8 +16,9 @@ class QMainWindow;
 class QMenu;
 
 namespace dunmerrow::lib::util {
-class Timer;
-}
+class TimerInterface;
+class TimerSource;
+}  // namespace dunmerrow::lib::util
 
 namespace dunmerrow::lib::ui::systemtray {
 
@@ -42,10 +43,11 @@ public:
     // has one (QSystemTrayIcon::isSystemTrayAvailable).
     SystemTray(QMainWindow* parent, const std::string& toolTipText, const QPixmap& activeImage,
                const QPixmap& inactiveImage, bool visible, const std::vector<QAction*>& actions);
-    // As above; trayAvailable false works as on a desktop without a system tray.
+    // As above; trayAvailable false works as on a desktop without a system tray. The refresh
+    // timer comes from timers (null: real timers).
     SystemTray(QMainWindow* parent, const std::string& toolTipText, const QPixmap& activeImage,
                const QPixmap& inactiveImage, bool visible, const std::vector<QAction*>& actions,
-               bool trayAvailable);
+               bool trayAvailable, std::shared_ptr<util::TimerSource> timers = nullptr);
     ~SystemTray() override;
 
     virtual bool getAvailable() const;
@@ -73,7 +75,7 @@ public:
     // Null without a tray.
     QSystemTrayIcon* getTrayItem() const { return trayItem_.get(); }
     QMenu* getMenu() const { return itemMenu_.get(); }
-    // The running refresh timer's thread name; absent while none runs.
+    // The running refresh timer's name ("Timer-<n>" for a real one); absent while none runs.
     std::optional<std::string> getRefreshTimerName() const;
 
 protected:
@@ -100,7 +102,8 @@ private:
     std::unique_ptr<QMenu> itemMenu_;
     std::unique_ptr<QSystemTrayIcon> trayItem_;
     std::shared_ptr<RefreshTarget> refreshTarget_;
-    std::unique_ptr<util::Timer> timer_;
+    std::shared_ptr<util::TimerSource> timers_;
+    std::unique_ptr<util::TimerInterface> timer_;
     bool isWindowVisible_ = true;
     bool menuEnabled_ = false;
     bool active_ = true;

@@ -124,7 +124,11 @@ bool UiThread::isUiThread() {
 }
 
 void UiThread::syncExec(std::function<void()> task) {
-    if (!task) {
+    syncExec(QCoreApplication::instance(), std::move(task));
+}
+
+void UiThread::syncExec(QObject* receiver, std::function<void()> task) {
+    if (!task || receiver == nullptr) {
         return;
     }
     if (isUiThread()) {
@@ -136,8 +140,9 @@ void UiThread::syncExec(std::function<void()> task) {
     }
     auto outcome = std::make_shared<Outcome>();
     auto ticket = std::make_shared<Ticket>(outcome, std::move(task));
+    // Qt destroys the queued call unrun when the receiver goes, which releases the wait below.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [ticket] { ticket->run(); }, Qt::QueuedConnection);
+        receiver, [ticket] { ticket->run(); }, Qt::QueuedConnection);
     ticket.reset();  // the queued call owns it now
 
     std::exception_ptr error;
@@ -152,11 +157,15 @@ void UiThread::syncExec(std::function<void()> task) {
 }
 
 void UiThread::asyncExec(std::function<void()> task) {
-    if (!task || !gate().open()) {
+    asyncExec(QCoreApplication::instance(), std::move(task));
+}
+
+void UiThread::asyncExec(QObject* receiver, std::function<void()> task) {
+    if (!task || receiver == nullptr || !gate().open()) {
         return;
     }
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        receiver,
         [task = std::move(task)] {
             if (gate().isClosed()) {
                 return;

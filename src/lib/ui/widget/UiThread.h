@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace dunmerrow::lib::ui::widget {
 
 // Runs work on the UI thread, the thread of the QApplication's event loop.
@@ -20,11 +22,18 @@ public:
     // once; from another thread it is queued and the caller waits, and an exception thrown by
     // the task is rethrown in the caller. An empty task does nothing.
     static void syncExec(std::function<void()> task);
+    // As above, with the work addressed to receiver, an object of the UI thread that must exist
+    // when this is called: work still queued when the receiver is deleted is dropped, and the
+    // caller returns without it having run. A null receiver drops the work.
+    static void syncExec(QObject* receiver, std::function<void()> task);
 
     // Queues task for the UI thread and returns at once. Tasks run in the order queued; an
     // exception thrown by a task goes to the event-loop exception handler
     // (ExtApplication::handleException). An empty task does nothing.
     static void asyncExec(std::function<void()> task);
+    // As above, with the work addressed to receiver (see syncExec): dropped if the receiver
+    // is deleted before it runs. A null receiver drops the work.
+    static void asyncExec(QObject* receiver, std::function<void()> task);
 };
 
 }  // namespace dunmerrow::lib::ui::widget

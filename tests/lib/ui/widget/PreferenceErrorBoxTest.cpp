@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,12 +46,12 @@ TEST(PreferenceErrorBoxTest, AFailingListenerShowsTheErrorBoxAndTheOthersStillRu
     for (const bool fromWorker : {false, true}) {
         SCOPED_TRACE(fromWorker ? "value set on another thread" : "value set on the UI thread");
         PreferenceStore store;
-        FailingListener failing;
-        RecordingListener first;
-        RecordingListener last;
-        store.addPropertyChangeListener(&first);
-        store.addPropertyChangeListener(&failing);
-        store.addPropertyChangeListener(&last);
+        auto failing = std::make_shared<FailingListener>();
+        auto first = std::make_shared<RecordingListener>();
+        auto last = std::make_shared<RecordingListener>();
+        store.addPropertyChangeListener(first);
+        store.addPropertyChangeListener(failing);
+        store.addPropertyChangeListener(last);
         PreferenceErrorBox::install(store);
 
         std::vector<ShownBox> shown;
@@ -76,8 +77,8 @@ TEST(PreferenceErrorBoxTest, AFailingListenerShowsTheErrorBoxAndTheOthersStillRu
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].text.toStdString(), PreferenceErrorBox::MESSAGE);
         EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(first.keys, std::vector<std::string>{"general.accountForInactivity"});
-        EXPECT_EQ(last.keys, std::vector<std::string>{"general.accountForInactivity"});
+        EXPECT_EQ(first->keys, std::vector<std::string>{"general.accountForInactivity"});
+        EXPECT_EQ(last->keys, std::vector<std::string>{"general.accountForInactivity"});
         EXPECT_TRUE(UiTest::topLevels<QMessageBox>().isEmpty());
     }
 }

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +113,33 @@ TEST(UiThreadTest, AsyncExecQueuesTasksInOrderFromAnyThread) {
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(order[i], i + 1);
     }
+}
+
+TEST(UiThreadTest, WorkQueuedForADeletedReceiverIsDropped) {
+    auto gone = std::make_unique<QWidget>();
+    QWidget kept;
+    std::vector<std::string> ran;
+    UiThread::asyncExec(gone.get(), [&] { ran.push_back("gone, UI thread"); });
+    std::thread worker([&] {
+        UiThread::asyncExec(gone.get(), [&] { ran.push_back("gone, worker"); });
+        UiThread::asyncExec(&kept, [&] { ran.push_back("kept"); });
+        UiThread::asyncExec(nullptr, [&] { ran.push_back("no receiver"); });
+    });
+    worker.join();  // queued, none run yet
+    gone.reset();
+    // Queued work runs in order: once the last item ran, the dropped ones would have run.
+    ASSERT_TRUE(UiTest::waitUntil([&] { return !ran.empty(); }));
+    EXPECT_EQ(ran, std::vector<std::string>{"kept"});
+}
+
+TEST(UiThreadTest, SyncExecWithAReceiverRunsOnTheUiThread) {
+    QWidget receiver;
+    QThread* ranOn = nullptr;
+    onWorker([&] { UiThread::syncExec(&receiver, [&] { ranOn = QThread::currentThread(); }); });
+    EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
+    bool ran = false;
+    onWorker([&] { UiThread::syncExec(nullptr, [&] { ran = true; }); });
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace
