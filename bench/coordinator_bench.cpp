@@ -5,6 +5,7 @@
 #include <log4cplus/logger.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "AllocationCounter.h"
 #include "lib/persistance/PreferenceStore.h"
@@ -31,8 +32,8 @@ void BM_CoordinatorTick(benchmark::State& state) {
     dunmerrow::lib::util::PreferenceHelper::loadPreferenceDefaults(store, "DefaultPrefs.properties",
                                                                    "com.dunmerrow.maravane.model");
     Coordinator coordinator(store);
-    CountingObserver observer;
-    coordinator.addUpdateObserver(&observer);
+    auto observer = std::make_shared<CountingObserver>();
+    coordinator.addUpdateObserver(observer);
     coordinator.update(1, active);  // first-use initialisation (logger lookups) stays outside
 
     // With input on every tick the microrest would fall due after 600 ticks; clearing well
