@@ -11,11 +11,7 @@ namespace dunmerrow::maravane::model {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger =
-        lib::util::classLogger("com.dunmerrow.maravane.model.Monitor");
-    return logger;
-}
+constexpr auto& logger = lib::util::cachedClassLogger<"com.dunmerrow.maravane.model.Monitor">;
 
 // Runs a coordinator call; a failure is logged so that the monitor keeps going.
 template <typename Fn>
@@ -23,9 +19,9 @@ void guarded(const char* operation, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        LOG4CPLUS_ERROR(log(), operation << ": failed [" << e.what() << "]");
+        LOG4CPLUS_ERROR(logger(), operation << ": failed [" << e.what() << "]");
     } catch (...) {
-        LOG4CPLUS_ERROR(log(), operation << ": failed [unknown]");
+        LOG4CPLUS_ERROR(logger(), operation << ": failed [unknown]");
     }
 }
 
@@ -53,9 +49,9 @@ struct Monitor::Core : std::enable_shared_from_this<Core> {
 
     // Callers hold timerMutex.
     void startTimerLocked() {
-        LOG4CPLUS_DEBUG(log(), "startTimer");
+        LOG4CPLUS_DEBUG(logger(), "startTimer");
         if (timer) {
-            LOG4CPLUS_WARN(log(), "startTimer: timer != null");
+            LOG4CPLUS_WARN(logger(), "startTimer: timer != null");
             stopTimerLocked();
         }
         const std::int64_t now = clock->currentTimeMillis();
@@ -68,7 +64,7 @@ struct Monitor::Core : std::enable_shared_from_this<Core> {
 
     // Callers hold timerMutex. Cancelling does not wait for a run in progress.
     void stopTimerLocked() {
-        LOG4CPLUS_DEBUG(log(), "stopTimer");
+        LOG4CPLUS_DEBUG(logger(), "stopTimer");
         // Every stop counts, also one without a timer: a suspension run that stopped the timer
         // itself must see that the monitor was stopped meanwhile and not start it again.
         ++generation;
@@ -76,7 +72,7 @@ struct Monitor::Core : std::enable_shared_from_this<Core> {
             timer->cancel();
             timer.reset();
         } else {
-            LOG4CPLUS_WARN(log(), "stopTimer: timer == null");
+            LOG4CPLUS_WARN(logger(), "stopTimer: timer == null");
         }
     }
 
@@ -175,7 +171,7 @@ void Monitor::MonitorTimerTask::run() {
     }
     const std::int64_t now = core->clock->currentTimeMillis();
     if (now - prevSeconds_ > HIBERNATE_THRESHOLD_MILLIS) {
-        LOG4CPLUS_DEBUG(log(), "Hibernation detected.");
+        LOG4CPLUS_DEBUG(logger(), "Hibernation detected.");
         prevSeconds_ = now;
         core->restartAfterSuspension(generation_);
     } else {

@@ -20,9 +20,7 @@
 namespace dunmerrow::lib::util {
 namespace {
 
-log4cplus::Logger logger() {
-    return classLogger("com.dunmerrow.lib.util.Timer");
-}
+constexpr auto& logger = cachedClassLogger<"com.dunmerrow.lib.util.Timer">;
 
 std::string nextThreadName() {
     static std::atomic<unsigned> counter{0};

@@ -12,11 +12,8 @@ namespace dunmerrow::maravane::model::scheduler {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger =
-        lib::util::classLogger("com.dunmerrow.maravane.model.scheduler.Coordinator");
-    return logger;
-}
+constexpr auto& logger =
+    lib::util::cachedClassLogger<"com.dunmerrow.maravane.model.scheduler.Coordinator">;
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void Coordinator::removeUpdateObserver(const UpdateObserver* observer) {
 const SchedulerDetailsInterface* Coordinator::getActiveDetails() const {
     const Scheduler* active = activeScheduler_.load(std::memory_order_acquire);
     if (active == nullptr) {
-        LOG4CPLUS_WARN(log(), "getActiveDetails: activeScheduler == null");
+        LOG4CPLUS_WARN(logger(), "getActiveDetails: activeScheduler == null");
         return nullptr;
     }
     return active->getDetails();
@@ -53,7 +50,7 @@ const SchedulerDetailsInterface* Coordinator::getActiveDetails() const {
 const SchedulerSettingsInterface* Coordinator::getActiveSettings() const {
     const Scheduler* active = activeScheduler_.load(std::memory_order_acquire);
     if (active == nullptr) {
-        LOG4CPLUS_WARN(log(), "getActiveSettings: activeScheduler == null");
+        LOG4CPLUS_WARN(logger(), "getActiveSettings: activeScheduler == null");
         return nullptr;
     }
     return active->getSettings();
@@ -99,9 +96,9 @@ bool Coordinator::update(int seconds, bool active) {
                     restDueDetected(microRestScheduler_);
                     announce = true;
                 } else {
-                    LOG4CPLUS_DEBUG(log(), "update: microRest ignored remainingRestUsage["
-                                               << remainingRestUsage << "] impendingThreshold["
-                                               << impendingThreshold << "]");
+                    LOG4CPLUS_DEBUG(logger(), "update: microRest ignored remainingRestUsage["
+                                                  << remainingRestUsage << "] impendingThreshold["
+                                                  << impendingThreshold << "]");
                 }
             }
         }
@@ -117,7 +114,7 @@ bool Coordinator::update(int seconds, bool active) {
 void Coordinator::insert(const RestType& type) {
     {
         std::lock_guard lock(mutex_);
-        LOG4CPLUS_DEBUG(log(), "insertRest: restType[" << type.nameView() << "]");
+        LOG4CPLUS_DEBUG(logger(), "insertRest: restType[" << type.nameView() << "]");
         Scheduler& scheduler =
             &type == &RestType::MICRO_REST ? microRestScheduler_ : restScheduler_;
         scheduler.insert();
@@ -130,7 +127,7 @@ void Coordinator::insert(const RestType& type) {
 void Coordinator::resume(const RestType& type) {
     {
         std::lock_guard lock(mutex_);
-        LOG4CPLUS_DEBUG(log(), "resumeRest: restType[" << type.nameView() << "]");
+        LOG4CPLUS_DEBUG(logger(), "resumeRest: restType[" << type.nameView() << "]");
         // A rest break taken by hand also counts as a microrest, not the other way round.
         if (&type == &RestType::REST) {
             restScheduler_.resume();
@@ -143,11 +140,11 @@ void Coordinator::resume(const RestType& type) {
 void Coordinator::clearActive() {
     {
         std::lock_guard lock(mutex_);
-        LOG4CPLUS_DEBUG(log(), "clearActive: activeScheduler[" << activeText() << "]");
+        LOG4CPLUS_DEBUG(logger(), "clearActive: activeScheduler[" << activeText() << "]");
         if (Scheduler* active = activeScheduler_.load(std::memory_order_relaxed)) {
             active->clear();
         } else {
-            LOG4CPLUS_WARN(log(), "clearActive: activeScheduler == null");
+            LOG4CPLUS_WARN(logger(), "clearActive: activeScheduler == null");
         }
     }
     notifyUpdateObservers();
@@ -156,11 +153,11 @@ void Coordinator::clearActive() {
 void Coordinator::delayActive() {
     {
         std::lock_guard lock(mutex_);
-        LOG4CPLUS_DEBUG(log(), "delayActive: activeScheduler[" << activeText() << "]");
+        LOG4CPLUS_DEBUG(logger(), "delayActive: activeScheduler[" << activeText() << "]");
         if (Scheduler* active = activeScheduler_.load(std::memory_order_relaxed)) {
             active->delay();
         } else {
-            LOG4CPLUS_WARN(log(), "delayActive: activeScheduler == null");
+            LOG4CPLUS_WARN(logger(), "delayActive: activeScheduler == null");
         }
     }
     notifyUpdateObservers();
@@ -168,9 +165,9 @@ void Coordinator::delayActive() {
 
 void Coordinator::enableObservation() {
     std::lock_guard lock(mutex_);
-    LOG4CPLUS_DEBUG(log(), "enableObservation: activeScheduler[" << activeText() << "]");
+    LOG4CPLUS_DEBUG(logger(), "enableObservation: activeScheduler[" << activeText() << "]");
     if (activeScheduler_.load(std::memory_order_relaxed) == nullptr) {
-        LOG4CPLUS_WARN(log(), "enableObservation: activeScheduler is null");
+        LOG4CPLUS_WARN(logger(), "enableObservation: activeScheduler is null");
     }
     activeScheduler_.store(nullptr, std::memory_order_release);
 }
@@ -178,7 +175,7 @@ void Coordinator::enableObservation() {
 void Coordinator::clearAll() {
     {
         std::lock_guard lock(mutex_);
-        LOG4CPLUS_DEBUG(log(), "clearAll");
+        LOG4CPLUS_DEBUG(logger(), "clearAll");
         activeScheduler_.store(nullptr, std::memory_order_release);
         restScheduler_.clear();
         microRestScheduler_.clear();
@@ -193,7 +190,7 @@ std::string Coordinator::toString() const {
 }
 
 void Coordinator::restDueDetected(Scheduler& scheduler) {
-    LOG4CPLUS_DEBUG(log(), "restDueDetected: scheduler[" << scheduler.toString() << "]");
+    LOG4CPLUS_DEBUG(logger(), "restDueDetected: scheduler[" << scheduler.toString() << "]");
     activeScheduler_.store(&scheduler, std::memory_order_release);
 }
 
@@ -205,7 +202,7 @@ std::string Coordinator::activeText() const {
 void Coordinator::notifyRestDueObservers() {
     int index = 0;
     restDueObservers_.forEach([&index](RestDueObserver& observer) {
-        LOG4CPLUS_DEBUG(log(), "notifyRestDueObservers[" << index << "]");
+        LOG4CPLUS_DEBUG(logger(), "notifyRestDueObservers[" << index << "]");
         observer.restDue();
         ++index;
     });

@@ -12,11 +12,8 @@ namespace dunmerrow::maravane::model::scheduler {
 
 namespace {
 
-const log4cplus::Logger& log() {
-    static const log4cplus::Logger logger =
-        lib::util::classLogger("com.dunmerrow.maravane.model.scheduler.Scheduler");
-    return logger;
-}
+constexpr auto& logger =
+    lib::util::cachedClassLogger<"com.dunmerrow.maravane.model.scheduler.Scheduler">;
 
 // counter + seconds for non-negative operands, held at the largest int instead of overflowing.
 int addSeconds(int counter, int seconds) {
@@ -41,8 +38,8 @@ int checkSetting(std::string& negatives, const char* name, int value) {
 // one warning line for the operation that met it.
 int nonNegativeSetting(const char* operation, const char* name, int value) {
     if (value < 0) {
-        LOG4CPLUS_WARN(
-            log(), operation << ": negative setting " << name << '[' << value << "] treated as 0");
+        LOG4CPLUS_WARN(logger(), operation << ": negative setting " << name << '[' << value
+                                           << "] treated as 0");
         return 0;
     }
     return value;
@@ -63,7 +60,7 @@ std::string Scheduler::toString() const {
 }
 
 void Scheduler::clear() {
-    LOG4CPLUS_DEBUG(log(), "clear: details[" << details_.toString() << "]");
+    LOG4CPLUS_DEBUG(logger(), "clear: details[" << details_.toString() << "]");
     details_.setRestedSeconds(0);
     details_.setUsageSeconds(0);
 }
@@ -73,24 +70,24 @@ void Scheduler::delay() {
         nonNegativeSetting("delay", "getDelayTimeSeconds", settings_->getDelayTimeSeconds());
     const int oldUsage = details_.getUsageSeconds();
     const int newUsage = std::max(0, oldUsage - delayTime);
-    LOG4CPLUS_DEBUG(log(), "delay: type[" << details_.getRestType().nameView()
-                                          << "] getUsageSeconds[" << oldUsage
-                                          << "] getDelayTimeSeconds[" << delayTime
-                                          << "] usageSeconds[" << newUsage << "]");
+    LOG4CPLUS_DEBUG(logger(), "delay: type[" << details_.getRestType().nameView()
+                                             << "] getUsageSeconds[" << oldUsage
+                                             << "] getDelayTimeSeconds[" << delayTime
+                                             << "] usageSeconds[" << newUsage << "]");
     details_.setUsageSeconds(newUsage);
     details_.setRestedSeconds(0);
 }
 
 void Scheduler::insert() {
     const int usageTime = settings_->getUsageTimeSeconds();
-    LOG4CPLUS_DEBUG(log(), "insert: details[" << details_.toString() << "] getUsageTimeSeconds["
-                                              << usageTime << "]");
+    LOG4CPLUS_DEBUG(logger(), "insert: details[" << details_.toString() << "] getUsageTimeSeconds["
+                                                 << usageTime << "]");
     details_.setUsageSeconds(nonNegativeSetting("insert", "getUsageTimeSeconds", usageTime));
     details_.setRestedSeconds(0);
 }
 
 void Scheduler::resume() {
-    LOG4CPLUS_DEBUG(log(), "resume: details[" << details_.toString() << "]");
+    LOG4CPLUS_DEBUG(logger(), "resume: details[" << details_.toString() << "]");
     clear();
 }
 
@@ -111,7 +108,7 @@ bool Scheduler::update(int seconds, bool active) {
         std::string negatives;
         restTime = checkSetting(negatives, "getRestTimeSeconds", restTime);
         usageTime = checkSetting(negatives, "getUsageTimeSeconds", usageTime);
-        LOG4CPLUS_WARN(log(), "update: negative setting" << negatives << " treated as 0");
+        LOG4CPLUS_WARN(logger(), "update: negative setting" << negatives << " treated as 0");
     }
 
     if (!accountForInactivity || active) {
@@ -131,7 +128,7 @@ bool Scheduler::update(int seconds, bool active) {
 
     const bool due = usage >= usageTime;
     if (due) {
-        LOG4CPLUS_DEBUG(log(),
+        LOG4CPLUS_DEBUG(logger(),
                         "update: type[" << details_.getRestType().nameView() << "] rest due.");
     }
     details_.setRestedSeconds(std::min(rested, restTime));

@@ -19,9 +19,8 @@ namespace dunmerrow::lib::ui::help {
 
 namespace {
 
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.ui.dialog.helpdialog.HelpContentManager");
-}
+constexpr auto& logger =
+    util::cachedClassLogger<"com.dunmerrow.lib.ui.dialog.helpdialog.HelpContentManager">;
 
 struct State {
     std::unique_ptr<reader::ContentRefProvider> contentRefProvider;

@@ -9,9 +9,8 @@
 namespace dunmerrow::lib::ui::help {
 
 namespace {
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.ui.dialog.helpdialog.PerformHelpListener");
-}
+constexpr auto& logger =
+    util::cachedClassLogger<"com.dunmerrow.lib.ui.dialog.helpdialog.PerformHelpListener">;
 }  // namespace
 
 PerformHelpListener::PerformHelpListener(std::shared_ptr<const HelpContentRef> helpContentRef,

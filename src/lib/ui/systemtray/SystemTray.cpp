@@ -22,9 +22,7 @@ namespace dunmerrow::lib::ui::systemtray {
 
 namespace {
 
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.ui.systemtray.SystemTray");
-}
+constexpr auto& logger = util::cachedClassLogger<"com.dunmerrow.lib.ui.systemtray.SystemTray">;
 
 const char* text(bool value) {
     return value ? "true" : "false";

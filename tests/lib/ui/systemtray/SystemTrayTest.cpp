@@ -18,6 +18,7 @@
 #include "lib/ui/systemtray/SystemTray.h"
 #include "lib/util/NullPointerError.h"
 #include "support/MemoryAppender.h"
+#include "support/ui/ActionSupport.h"
 #include "support/ui/UiTest.h"
 
 namespace dunmerrow::lib::ui::systemtray {
@@ -26,12 +27,7 @@ namespace {
 using test::LogCapture;
 using test::ui::UiTest;
 
-class CountingAction : public action::VisualDescAction {
-public:
-    using VisualDescAction::VisualDescAction;
-    void run() override { ++runs; }
-    int runs = 0;
-};
+using test::ui::CountingAction;
 
 // Lets a test run the refresh at a short period.
 class TestTray : public SystemTray {

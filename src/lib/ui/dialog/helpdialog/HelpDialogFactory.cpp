@@ -22,9 +22,8 @@ namespace dunmerrow::lib::ui::dialog::helpdialog {
 
 namespace {
 
-log4cplus::Logger logger() {
-    return util::classLogger("com.dunmerrow.lib.ui.dialog.helpdialog.HelpDialogFactory");
-}
+constexpr auto& logger =
+    util::cachedClassLogger<"com.dunmerrow.lib.ui.dialog.helpdialog.HelpDialogFactory">;
 
 // The open help window. The pointer clears itself when the window is destroyed (it deletes
 // itself when closed), which returns the factory to the state without a window.

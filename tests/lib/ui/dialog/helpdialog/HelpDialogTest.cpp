@@ -17,7 +17,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -34,6 +33,7 @@
 #include "lib/util/NullPointerError.h"
 #include "support/MemoryAppender.h"
 #include "support/TempDir.h"
+#include "support/TextFiles.h"
 #include "support/ui/UiTest.h"
 
 namespace dunmerrow::lib::ui::dialog::helpdialog {
@@ -57,9 +57,7 @@ using test::ui::WindowWatcher;
 
 const std::string CONTENTS = "contentHeadings.xml";
 
-void writeFile(const fs::path& file, const std::string& text) {
-    std::ofstream(file) << text;
-}
+using test::writeFile;
 
 // The problem report's dialog, answered "Do Not Send" as soon as it shows.
 class ProblemReportCloser {
