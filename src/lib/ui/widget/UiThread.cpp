@@ -135,15 +135,24 @@ void UiThread::syncExec(QObject* receiver, std::function<void()> task) {
         task();
         return;
     }
+    postAndWait(std::move(task), [receiver](const Post& post) { post(receiver); });
+}
+
+void UiThread::postAndWait(std::function<void()> task,
+                           const std::function<void(const Post&)>& poster) {
     if (!gate().open()) {
         return;
     }
     auto outcome = std::make_shared<Outcome>();
     auto ticket = std::make_shared<Ticket>(outcome, std::move(task));
     // Qt destroys the queued call unrun when the receiver goes, which releases the wait below.
-    QMetaObject::invokeMethod(
-        receiver, [ticket] { ticket->run(); }, Qt::QueuedConnection);
-    ticket.reset();  // the queued call owns it now
+    poster([&ticket](QObject* receiver) {
+        if (receiver != nullptr) {
+            QMetaObject::invokeMethod(
+                receiver, [ticket] { ticket->run(); }, Qt::QueuedConnection);
+        }
+    });
+    ticket.reset();  // the queued call owns it now, or nothing was queued and it is done
 
     std::exception_ptr error;
     {
@@ -177,6 +186,56 @@ void UiThread::asyncExec(QObject* receiver, std::function<void()> task) {
             }
         },
         Qt::QueuedConnection);
+}
+
+std::shared_ptr<UiTarget> UiTarget::create(QObject* receiver) {
+    auto target = std::shared_ptr<UiTarget>(new UiTarget(receiver));
+    if (receiver != nullptr) {
+        // Runs in the receiver's destructor, on the UI thread.
+        QObject::connect(receiver, &QObject::destroyed, [weak = std::weak_ptr<UiTarget>(target)] {
+            if (auto alive = weak.lock()) {
+                alive->detach();
+            }
+        });
+    }
+    return target;
+}
+
+UiTarget::UiTarget(QObject* receiver) : receiver_(receiver) {}
+
+bool UiTarget::isAlive() const {
+    std::lock_guard lock(mutex_);
+    return receiver_ != nullptr;
+}
+
+void UiTarget::detach() {
+    std::lock_guard lock(mutex_);
+    receiver_ = nullptr;
+}
+
+void UiTarget::syncExec(std::function<void()> task) {
+    if (!task) {
+        return;
+    }
+    if (UiThread::isUiThread()) {
+        if (isAlive()) {
+            task();
+        }
+        return;
+    }
+    // The lock is held while posting only, never while waiting: the receiver's destruction
+    // takes it, and drops the queued call.
+    UiThread::postAndWait(std::move(task), [this](const UiThread::Post& post) {
+        std::lock_guard lock(mutex_);
+        post(receiver_);
+    });
+}
+
+void UiTarget::asyncExec(std::function<void()> task) {
+    std::lock_guard lock(mutex_);
+    if (receiver_ != nullptr) {
+        UiThread::asyncExec(receiver_, std::move(task));
+    }
 }
 
 }  // namespace dunmerrow::lib::ui::widget

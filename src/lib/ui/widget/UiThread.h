@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <mutex>
 
 class QObject;
 
@@ -34,6 +36,42 @@ public:
     // As above, with the work addressed to receiver (see syncExec): dropped if the receiver
     // is deleted before it runs. A null receiver drops the work.
     static void asyncExec(QObject* receiver, std::function<void()> task);
+
+private:
+    friend class UiTarget;
+    using Post = std::function<void(QObject* receiver)>;
+    // Queues task through post (a null receiver queues nothing) and waits until it has run or
+    // been dropped; poster calls post once, under whatever guard keeps the receiver alive.
+    static void postAndWait(std::function<void()> task,
+                            const std::function<void(const Post&)>& poster);
+};
+
+// A handle on an object of the UI thread for code on other threads that may outlive it, such
+// as an observer that a timer thread notifies on behalf of a window. Made on the UI thread and
+// shared by pointer. Once the object is destroyed the handle is dead: work handed to it is
+// dropped, and work still queued is dropped by Qt, which releases a waiting syncExec. The
+// handle may be used and released on any thread.
+class UiTarget {
+public:
+    // Null receiver: a handle that is dead from the start.
+    static std::shared_ptr<UiTarget> create(QObject* receiver);
+
+    UiTarget(const UiTarget&) = delete;
+    UiTarget& operator=(const UiTarget&) = delete;
+
+    // As UiThread::syncExec, on the receiver while it exists; on the UI thread the task runs at
+    // once when the receiver exists.
+    void syncExec(std::function<void()> task);
+    // As UiThread::asyncExec, on the receiver while it exists.
+    void asyncExec(std::function<void()> task);
+    bool isAlive() const;
+
+private:
+    explicit UiTarget(QObject* receiver);
+    void detach();
+
+    mutable std::mutex mutex_;
+    QObject* receiver_;
 };
 
 }  // namespace dunmerrow::lib::ui::widget

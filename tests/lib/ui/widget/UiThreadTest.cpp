@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -140,6 +141,44 @@ TEST(UiThreadTest, SyncExecWithAReceiverRunsOnTheUiThread) {
     bool ran = false;
     onWorker([&] { UiThread::syncExec(nullptr, [&] { ran = true; }); });
     EXPECT_FALSE(ran);
+}
+
+// A worker waiting in syncExec for a window that the UI thread deletes is released without the
+// work having run, whether the window goes before or after the work was queued; a target
+// handle outliving its window drops work, on the UI thread too.
+TEST(UiThreadTest, ATargetHandleDropsWorkOnceItsWindowIsGone) {
+    auto window = std::make_unique<QWidget>();
+    const std::shared_ptr<UiTarget> target = UiTarget::create(window.get());
+    std::atomic<bool> ran{false};
+    std::atomic<bool> calling{false};
+    std::atomic<bool> returned{false};
+    std::thread worker([&] {
+        calling = true;
+        target->syncExec([&] { ran = true; });
+        returned = true;
+    });
+    while (!calling) {
+        std::this_thread::yield();
+    }
+    // No events are processed here, so the work, once queued, waits for the window's end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    window.reset();
+    EXPECT_TRUE(UiTest::waitUntil([&] { return returned.load(); }));
+    worker.join();
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(target->isAlive());
+
+    bool ranHere = false;
+    target->syncExec([&] { ranHere = true; });
+    target->asyncExec([&] { ranHere = true; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ranHere);
+
+    QWidget live;
+    const std::shared_ptr<UiTarget> liveTarget = UiTarget::create(&live);
+    QThread* ranOn = nullptr;
+    onWorker([&] { liveTarget->syncExec([&] { ranOn = QThread::currentThread(); }); });
+    EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
 }
 
 }  // namespace
