@@ -28,7 +28,8 @@ void LogConfiguration::configure() {
         root.removeAppender(previous);
         previous->close();
     }
-    log4cplus::SharedAppenderPtr console(new log4cplus::ConsoleAppender());
+    log4cplus::SharedAppenderPtr console(
+        new log4cplus::ConsoleAppender(/*logToStdErr=*/false, /*immediateFlush=*/true));
     console->setName(tstr(CONSOLE_APPENDER_NAME));
     console->setLayout(std::make_unique<log4cplus::PatternLayout>(tstr(CONSOLE_PATTERN)));
     root.addAppender(console);
