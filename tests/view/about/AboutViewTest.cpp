@@ -10,6 +10,7 @@
 
 #include "lib/ui/resource/ImageManager.h"
 #include "lib/ui/resource/VisualDescManager.h"
+#include "lib/ui/window/GlobalWindowManager.h"
 #include "model/IdentityOnlyModel.h"
 #include "model/about/AboutModel.h"
 #include "support/ui/UiTest.h"
@@ -141,6 +142,19 @@ TEST(AboutActionTest, EachChoiceOpensANewWindowAndReturnsWhenItHasClosed) {
     EXPECT_EQ(watcher.handled(), 1);
     action.trigger();
     EXPECT_EQ(watcher.handled(), 2);
+    EXPECT_TRUE(UiTest::topLevels<AboutView>().isEmpty());
+}
+
+TEST(AboutActionTest, ClosingAllWindowsAtExitClosesAnOpenAboutWindow) {
+    model::IdentityOnlyModel appModel;
+    action::AboutAction action(appModel);
+    bool closedAll = false;
+    test::ui::WindowWatcher watcher(
+        test::ui::WindowWatcher::titled<AboutView>("About Maravane"),
+        [&](QWidget*) { closedAll = lib::ui::window::GlobalWindowManager::close(); });
+    action.trigger();
+    EXPECT_EQ(watcher.handled(), 1);
+    EXPECT_TRUE(closedAll);
     EXPECT_TRUE(UiTest::topLevels<AboutView>().isEmpty());
 }
 
