@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -239,6 +240,10 @@ struct OutcomeCase {
     Calls expected;
 };
 
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const OutcomeCase kOutcomes[] = {
     {"Complete",
      [](FakeRestView& rest, test::SimulatedTimerSource& timers) {
@@ -336,6 +341,10 @@ struct ControlCase {
     bool tray;
     Calls expected;
 };
+
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ControlCase kControls[] = {
     {"Pause",

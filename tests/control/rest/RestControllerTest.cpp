@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +76,10 @@ struct ButtonCase {
     void (*press)(FakeRestView& view, test::SimulatedTimerSource& timers);
     std::vector<std::string> expected;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ButtonCase kButtonCases[] = {
     {"StartThenCloseAtTheEnd",
