@@ -17,6 +17,9 @@ void PageLayout::makeWrapping(QLabel* label, int indent) {
     label->setWordWrap(true);
     label->setContentsMargins(indent, 0, 0, 0);
     label->setFixedWidth(LABEL_WIDTH + indent);
+    // Room for every wrapped line: the layouts of the hosting dialogs do not ask the label's
+    // height for its width.
+    label->setMinimumHeight(label->heightForWidth(LABEL_WIDTH + indent));
 }
 
 }  // namespace dunmerrow::maravane::view::page

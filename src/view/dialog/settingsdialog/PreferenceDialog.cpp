@@ -100,6 +100,9 @@ void PreferenceDialog::showPage(int index) {
     titleArea_->setTitle(page->getTitle());
     titleArea_->setMessage(page->getDescription());
     titleArea_->setTitleImage(page->getImage());
+    // A page made now may need more room than the dialog has.
+    layout()->activate();
+    resize(size().expandedTo(sizeHint()));
 }
 
 void PreferenceDialog::accept() {

@@ -46,6 +46,8 @@ template <typename Page, typename... Store>
 Page* createPage(QWizard* wizard, Store&... store) {
     const PageTexts texts = pageTexts(Page::getPageId());
     auto* page = new Page(texts.text, texts.text, texts.description, texts.image, store...);
+    // Finish is enabled on every page; Next still leads on.
+    page->setFinalPage(true);
     wizard->addPage(page);
     page->createControl();
     return page;
