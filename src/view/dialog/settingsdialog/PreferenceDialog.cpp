@@ -32,8 +32,7 @@ PreferenceDialog::PreferenceDialog(lib::persistance::PreferenceStore& store, QWi
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(false);
     tree_->setColumnCount(1);
-    tree_->setMinimumWidth(150);
-    tree_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    tree_->setFixedWidth(160);
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item != nullptr) {
             showPage(tree_->indexOfTopLevelItem(item));

@@ -14,7 +14,8 @@ WelcomeWizardPage::WelcomeWizardPage(const QString& pageName, const QString& tit
                                      const QString& description, const QPixmap& titleImage,
                                      QWidget* parent)
     : ExtWizardPage(pageName, title, titleImage, getPageId(), parent) {
-    setSubTitle(description);
+    // The wizard draws the title band (title, message, image) only for a page with a subtitle.
+    setSubTitle(description.isEmpty() ? QStringLiteral(" ") : description);
 }
 
 void WelcomeWizardPage::createControl() {

@@ -83,7 +83,7 @@ TEST_F(SetupWizardTest, PagesComeInOrderWithTheirTextsAndFinishEverywhere) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->title(), pages[i].title);
         EXPECT_EQ(page->objectName(), pages[i].title);
-        EXPECT_EQ(page->subTitle(), pages[i].subTitle);
+        EXPECT_EQ(page->subTitle().trimmed(), pages[i].subTitle);
         EXPECT_EQ(page->getPageIdent(), pages[i].pageId);
         EXPECT_EQ(page->pixmap(QWizard::LogoPixmap).toImage(),
                   lib::ui::resource::ImageManager::getImageDescriptor(pages[i].image).toImage());
