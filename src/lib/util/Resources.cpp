@@ -30,6 +30,28 @@ fs::path Resources::root() {
     return folder.parent_path() / "share" / "maravane";
 }
 
+fs::path Resources::dataFolder() {
+    fs::path folder = executableFolder();
+    std::error_code error;
+    if (fs::is_directory(folder / "resources", error)) {
+        return folder;
+    }
+    return root();
+}
+
+std::string Resources::locateFolder(const std::string& folder) {
+    const fs::path path(folder);
+    std::error_code error;
+    if (folder.empty() || path.is_absolute() || fs::is_directory(path, error)) {
+        return folder;
+    }
+    const fs::path inData = dataFolder() / path;
+    if (!fs::is_directory(inData, error)) {
+        return folder;
+    }
+    return inData.string();
+}
+
 fs::path Resources::resolve(std::string_view name, std::string_view location) {
     fs::path path = root();
     if (name.starts_with('/')) {

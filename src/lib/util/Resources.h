@@ -26,6 +26,16 @@ public:
 
     // Folder of the running executable.
     static std::filesystem::path executableFolder();
+
+    // The program's data folder, which holds the help documents: the executable's folder in the
+    // build tree (where "resources/" lies beside it), else the resource root
+    // ("../share/maravane").
+    static std::filesystem::path dataFolder();
+
+    // A folder named relative to the working directory when it exists there, else the same
+    // name in the data folder; an absolute name as it is. The result keeps a trailing
+    // separator when the name has one.
+    static std::string locateFolder(const std::string& folder);
 };
 
 }  // namespace dunmerrow::lib::util
