@@ -136,6 +136,13 @@ TEST_F(MaravaneViewTest, MenuAndToolBarCommandsReachTheController) {
               (std::vector<std::string>{"close", "resumeRestReminders", "pauseRestReminders"}));
 }
 
+TEST_F(MaravaneViewTest, OpenDoesNothingBeforeTheTrayExists) {
+    makeView();
+    view->getActionManager().getOpenAction()->trigger();
+    EXPECT_FALSE(view->hasSystemTray());
+    EXPECT_FALSE(view->isVisible());
+}
+
 TEST_F(MaravaneViewTest, PauseAndResumeSwitchActionsAndToolItemsTogether) {
     makeView();
     auto& actions = view->getActionManager();
@@ -327,9 +334,14 @@ TEST_F(MaravaneViewTest, StartedMinimisedTheWindowWaitsInTheTray) {
 TEST_F(MaravaneViewTest, SectionsChangeTheHeightNeverTheWidth) {
     openView();
     model.monitor.start();
-    model.coordinator->update(1, true);
-    model.coordinator->update(724, true);
+    for (int i = 0; i < 2; ++i) {  // the first refresh sets the maxima
+        model.coordinator->update(0, true);
+    }
+    model.coordinator->update(595, true);
+    model.coordinator->update(30, false);
+    model.coordinator->update(130, true);
     model.coordinator->update(20, false);
+    EXPECT_EQ(view->getRestStatusSection().getRestedTimeScale().timeLabel()->text(), "20 seconds");
     shoot("main-counting");
     const QSize full = view->size();
     EXPECT_EQ(view->centralWidget()->width(), view->getShellWidth());
@@ -342,6 +354,9 @@ TEST_F(MaravaneViewTest, SectionsChangeTheHeightNeverTheWidth) {
     EXPECT_TRUE(UiTest::waitUntil([&] { return view->height() == full.height(); }));
 
     view->setRestStatusEnabled(false);
+    EXPECT_LT(view->height(), full.height());
+    // Still so once the window manager has answered the earlier resizes.
+    QTest::qWait(300);
     EXPECT_LT(view->height(), full.height());
     EXPECT_EQ(view->width(), full.width());
     shoot("main-rest-disabled");
