@@ -1,4 +1,4 @@
-# Shared set-up of test.sh and the test scripts: Debian packages and the private X display.
+# Shared set-up of test.sh and run.sh: Debian packages and the private X display.
 # shellcheck shell=bash
 
 MARAVANE_PACKAGES=(
