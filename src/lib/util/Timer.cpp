@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -37,6 +38,79 @@ void runGuarded(TimerTask& task) {
     }
 }
 
+// Timer threads at process exit. Exit tears the logging library down while timer threads may
+// still be running, and a thread that has logged (or only named itself for logging) runs the
+// library's per-thread cleanup as it ends, which then touches freed state. So once exit has
+// begun no timer thread ends or starts a run: it parks until the process is gone. Ending
+// threads hand their own handle over, each joining the one that ended before it, and the exit
+// handler joins the last: every thread that ended before exit has ended completely before the
+// handler returns. The handler is registered with the first timer, after the logging library
+// set itself up, so it runs before that library is torn down.
+class ExitGuard {
+public:
+    static ExitGuard& instance() {
+        // Never destroyed: timer threads may use it until the process is gone.
+        static ExitGuard* const guard = [] {
+            auto* created = new ExitGuard;
+            std::atexit([] { instance().processExiting(); });
+            return created;
+        }();
+        return *guard;
+    }
+
+    // Calls fn, during which exit does not begin; parks the calling thread instead when exit
+    // has begun.
+    template <typename Fn>
+    void unlessExiting(Fn&& fn) {
+        std::unique_lock lock(mutex_);
+        if (exiting_) {
+            lock.unlock();
+            park();
+        }
+        fn();
+    }
+
+    // Called by a timer thread with its own handle as the last thing before it ends.
+    void ending(std::thread self) {
+        std::unique_lock lock(mutex_);
+        if (exiting_) {
+            lock.unlock();
+            self.detach();
+            park();
+        }
+        std::thread previous = std::exchange(lastEnded_, std::move(self));
+        lock.unlock();
+        if (previous.joinable()) {
+            previous.join();
+        }
+    }
+
+private:
+    ExitGuard() = default;
+
+    void processExiting() {
+        std::thread last;
+        {
+            std::lock_guard lock(mutex_);
+            exiting_ = true;
+            last = std::move(lastEnded_);
+        }
+        if (last.joinable()) {
+            last.join();
+        }
+    }
+
+    [[noreturn]] static void park() {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::hours(1));
+        }
+    }
+
+    std::mutex mutex_;
+    bool exiting_ = false;
+    std::thread lastEnded_;
+};
+
 }  // namespace
 
 struct Timer::State {
@@ -57,6 +131,7 @@ struct Timer::State {
     bool cancelled = false;
     std::uint64_t nextSequence = 0;
     std::vector<Entry> queue;
+    std::thread thread;  // this timer's thread; taken by the thread itself when it ends
 
     void push(Entry entry) {
         queue.push_back(std::move(entry));
@@ -71,7 +146,9 @@ struct Timer::State {
 };
 
 Timer::Timer() : state_(std::make_shared<State>()) {
-    std::thread(loop, state_).detach();
+    ExitGuard::instance();  // registers the exit handler before the first timer thread starts
+    std::lock_guard lock(state_->mutex);
+    state_->thread = std::thread(loop, state_);
 }
 
 Timer::~Timer() {
@@ -178,10 +255,13 @@ void Timer::loop(std::shared_ptr<State> state) {
         }
         lock.unlock();
         if (runNow) {
-            if (!loggingNamed) {
-                log4cplus::thread::setCurrentThreadName(LOG4CPLUS_STRING_TO_TSTRING(state->name));
-                loggingNamed = true;
-            }
+            ExitGuard::instance().unlessExiting([&] {
+                if (!loggingNamed) {
+                    log4cplus::thread::setCurrentThreadName(
+                        LOG4CPLUS_STRING_TO_TSTRING(state->name));
+                    loggingNamed = true;
+                }
+            });
             runGuarded(*task);
         }
         // Tasks are released outside the lock: their destructors may use this timer.
@@ -191,7 +271,10 @@ void Timer::loop(std::shared_ptr<State> state) {
     }
     std::vector<State::Entry> dropped;
     dropped.swap(state->queue);
+    std::thread self = std::move(state->thread);
     lock.unlock();
+    dropped.clear();
+    ExitGuard::instance().ending(std::move(self));
 }
 
 }  // namespace dunmerrow::lib::util

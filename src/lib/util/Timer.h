@@ -17,6 +17,9 @@ namespace dunmerrow::lib::util {
 // - cancel() never waits for a run in progress and may be called from any thread, including
 //   from a task running on this timer. Destroying the Timer cancels it; the thread keeps
 //   only shared state, so a run in progress may outlive the Timer object safely.
+// - Once the process has begun to exit, a timer thread neither starts a run nor ends: it waits
+//   for the process to go, so that it never runs thread-exit cleanup of libraries being torn
+//   down. A thread that ended before exit began has ended completely when exit handlers run.
 // - An exception escaping a task is logged at error level; the timer keeps running.
 // - The schedule follows the steady clock; a wall-clock first time is converted when the
 //   task is scheduled.

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -252,6 +256,52 @@ TEST(TimerTest, FailingRunIsLoggedAndLaterRunsStillHappen) {
     const auto errors = log.messages("ERROR");
     EXPECT_EQ(errors, (std::vector<std::string>{"run: exception [update failed]",
                                                 "run: exception [unknown]"}));
+}
+
+// What the exit scenario below shares with its exit handler; never destroyed.
+struct ExitProbe {
+    Gate started, release;
+    std::promise<void> threadEnded;
+};
+ExitProbe* exitProbe = nullptr;
+
+// Marks the end of the thread that passed its declaration.
+struct ThreadEndMark {
+    ~ThreadEndMark() { exitProbe->threadEnded.set_value(); }
+};
+
+// Registered before the first timer of its process, so it runs after the timers' own exit
+// handler: the timer thread may finish its run now, and must not end.
+void releaseRunDuringExit() {
+    exitProbe->release.open();
+    if (exitProbe->threadEnded.get_future().wait_for(1s) == std::future_status::ready) {
+        std::fputs("a timer thread ended during exit\n", stderr);
+        _exit(3);
+    }
+}
+
+TEST(TimerTest, ThreadNeverEndsOnceProcessExitHasBegun) {
+    // A thread ending during exit runs the logging library's per-thread cleanup while that
+    // library is being torn down. Here a cancelled timer's run returns only during exit.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            exitProbe = new ExitProbe;
+            std::atexit(releaseRunDuringExit);
+            auto* timer = new Timer;
+            timer->scheduleAtFixedRate(task([] {
+                                           thread_local ThreadEndMark mark;
+                                           exitProbe->started.open();
+                                           exitProbe->release.wait();
+                                       }),
+                                       0, 5);
+            if (!exitProbe->started.wait()) {
+                _exit(2);
+            }
+            delete timer;
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
