@@ -82,14 +82,9 @@ protected:
 
     QMenu* menu(int index) const { return view->menuBar()->actions().at(index)->menu(); }
 
-    // Saves a picture of the window when MARAVANE_SHOTS names a folder.
     void shoot(const char* name) {
-        const char* folder = std::getenv("MARAVANE_SHOTS");
-        if (folder != nullptr) {
-            QDir().mkpath(folder);
-            QTest::qWait(100);
-            view->grab().save(QString("%1/%2.png").arg(folder, name));
-        }
+        QTest::qWait(100);
+        dunmerrow::test::ui::UiTest::saveShot(*view, QLatin1String(name));
     }
 
     test::ViewEnvironment environment;

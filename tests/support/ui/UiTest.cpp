@@ -1,5 +1,7 @@
 #include "support/ui/UiTest.h"
 
+#include <QDir>
+
 #include <QAbstractButton>
 #include <QTest>
 
@@ -69,6 +71,15 @@ void UiScript::poll() {
     const Step step = steps_[next_];
     ++next_;
     step.action();
+}
+
+void UiTest::saveShot(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("MARAVANE_SHOTS");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(folder);
+    widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 }  // namespace dunmerrow::test::ui

@@ -42,6 +42,10 @@ public:
     // Clicks the button from the event loop, after the caller has returned (so that a modal
     // dialog the click opens does not block the caller). False when there is no such button.
     static bool clickLater(QWidget* root, const QString& text);
+
+    // Saves a picture of the widget as <name>.png in the folder that MARAVANE_SHOTS names, for a
+    // person to look at (tools/screenshots.sh); nothing when it is not set.
+    static void saveShot(QWidget& widget, const QString& name);
 };
 
 // Waits for windows from the event loop, also inside modal loops: every 20 ms it looks for

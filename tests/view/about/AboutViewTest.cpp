@@ -33,9 +33,7 @@ const testing::Environment* const kImageLocation =
     testing::AddGlobalTestEnvironment(new ImageLocation);
 
 void shoot(QWidget& window, const QString& name) {
-    if (const char* folder = std::getenv("MARAVANE_SHOTS")) {
-        window.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-    }
+    dunmerrow::test::ui::UiTest::saveShot(window, name);
 }
 
 QLabel* labelWithText(QWidget& root, const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ui/UiTest.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,12 +141,8 @@ inline void chooseNonDefaults(QWidget* root) {
     }
 }
 
-// Saves the widget as <name>.png in the folder named by MARAVANE_SHOTS, when it is set.
 inline void saveShot(QWidget* widget, const std::string& name) {
-    if (const char* folder = std::getenv("MARAVANE_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        widget->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-    }
+    dunmerrow::test::ui::UiTest::saveShot(*widget, QString::fromStdString(name));
 }
 
 }  // namespace dunmerrow::maravane::view::test

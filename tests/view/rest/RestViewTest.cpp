@@ -211,14 +211,8 @@ protected:
         return topmost_->titles;
     }
 
-    // Saves a picture of the window when MARAVANE_SHOTS names a folder.
     static void shot(RestWindow& window, const char* name) {
-        const QByteArray folder = qgetenv("MARAVANE_SHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            window.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') +
-                               QLatin1String(name) + QStringLiteral(".png"));
-        }
+        dunmerrow::test::ui::UiTest::saveShot(window, QLatin1String(name));
     }
 
     std::shared_ptr<FakeDesktop> desktop_ = std::make_shared<FakeDesktop>();

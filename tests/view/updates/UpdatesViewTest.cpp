@@ -86,11 +86,8 @@ struct CountingController final : control::updates::UpdatesControllerInterface {
     void openDownload() override { ++downloads; }
 };
 
-// With MARAVANE_SHOTS set to a folder, saves a picture of the window there.
 void shoot(QWidget& window, const QString& name) {
-    if (const char* folder = std::getenv("MARAVANE_SHOTS")) {
-        window.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-    }
+    dunmerrow::test::ui::UiTest::saveShot(window, name);
 }
 
 // The texts of the labels below the title area, top to bottom.
