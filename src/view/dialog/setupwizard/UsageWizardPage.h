@@ -1,38 +1,19 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "lib/ui/wizard/ExtWizardPage.h"
+#include "view/dialog/setupwizard/HostedWizardPage.h"
 #include "view/page/UsagePage.h"
-
-namespace dunmerrow::lib::persistance {
-class IPreferenceStore;
-}
 
 namespace dunmerrow::maravane::view::dialog::setupwizard {
 
-// The setup wizard's page for how usage is measured: hosts a UsagePage, filled from the store when
-// the page's controls are made, and written back into the store on Finish.
-class UsageWizardPage : public lib::ui::wizard::ExtWizardPage {
+// The setup wizard's page for how usage is measured.
+class UsageWizardPage : public HostedWizardPage<page::UsagePage> {
     Q_OBJECT
 
 public:
-    static std::string getPageId() { return "WizardPage." + page::UsagePage::getPageId(); }
+    using HostedWizardPage::HostedWizardPage;
 
-    UsageWizardPage(const QString& pageName, const QString& title, const QString& description,
-                    const QPixmap& titleImage, lib::persistance::IPreferenceStore& store,
-                    QWidget* parent = nullptr);
-    ~UsageWizardPage() override;
-
-    // Makes the hosted page and fills it from the store; once.
-    void createControl();
-    // Writes the hosted page into the store when it exists.
-    virtual void performFinish();
-
-private:
-    lib::persistance::IPreferenceStore& preferenceStore_;
-    std::unique_ptr<page::UsagePage> usagePage_;
+protected:
+    std::unique_ptr<page::UsagePage> createPage(QWidget* parent) override;
 };
 
 }  // namespace dunmerrow::maravane::view::dialog::setupwizard
