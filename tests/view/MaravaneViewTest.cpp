@@ -1,6 +1,8 @@
 #include "view/MaravaneView.h"
 
 #include <gtest/gtest.h>
+#include <log4cplus/logger.h>
+#include <log4cplus/loglevel.h>
 
 #include <QAction>
 #include <QDir>
@@ -27,6 +29,7 @@
 #include "lib/ui/widget/ExpandSection.h"
 #include "lib/ui/window/GlobalWindowManager.h"
 #include "model/Settings.h"
+#include "support/MemoryAppender.h"
 #include "support/ui/UiTest.h"
 #include "view/SchedulerStatusSection.h"
 #include "view/ViewTestSupport.h"
@@ -136,6 +139,50 @@ TEST_F(MaravaneViewTest, OpenDoesNothingBeforeTheTrayExists) {
     view->getActionManager().getOpenAction()->trigger();
     EXPECT_FALSE(view->hasSystemTray());
     EXPECT_FALSE(view->isVisible());
+}
+
+// The lines ("LEVEL message") that one logger writes at DEBUG or above while this lives.
+class LoggerLines {
+public:
+    explicit LoggerLines(const char* name)
+        : logger_(log4cplus::Logger::getInstance(LOG4CPLUS_C_STR_TO_TSTRING(name))),
+          previousLevel_(logger_.getLogLevel()),
+          appender_(new dunmerrow::test::MemoryAppender) {
+        logger_.addAppender(appender_);
+        logger_.setLogLevel(log4cplus::DEBUG_LOG_LEVEL);
+    }
+    ~LoggerLines() {
+        logger_.setLogLevel(previousLevel_);
+        logger_.removeAppender(appender_);
+    }
+    LoggerLines(const LoggerLines&) = delete;
+    LoggerLines& operator=(const LoggerLines&) = delete;
+
+    std::vector<std::string> lines() const {
+        return static_cast<dunmerrow::test::MemoryAppender&>(*appender_).lines();
+    }
+
+private:
+    log4cplus::Logger logger_;
+    log4cplus::LogLevel previousLevel_;
+    log4cplus::SharedAppenderPtr appender_;
+};
+
+TEST_F(MaravaneViewTest, ExitAndOpenLogEachRunOnTheirOwnLoggers) {
+    makeView();
+    const auto& actions = view->getActionManager();
+    struct Case {
+        const char* logger;
+        QAction* action;
+    };
+    for (const Case& c :
+         {Case{"com.dunmerrow.maravane.view.action.ExitAction", actions.getExitAction()},
+          Case{"com.dunmerrow.maravane.view.action.OpenAction", actions.getOpenAction()}}) {
+        SCOPED_TRACE(c.logger);
+        const LoggerLines log(c.logger);
+        c.action->trigger();
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"DEBUG run"}));
+    }
 }
 
 TEST_F(MaravaneViewTest, PauseAndResumeSwitchActionsAndToolItemsTogether) {

@@ -11,11 +11,12 @@ constexpr auto& logger =
 }  // namespace
 
 ExitAction::ExitAction(control::MaravaneControllerInterface& controller, QObject* parent)
-    : VisualDescAction("ExitAction", parent), controller_(controller) {}
-
-void ExitAction::run() {
-    LOG4CPLUS_DEBUG(logger(), "run");
-    controller_.close();
-}
+    : OperationAction(
+          "ExitAction",
+          [&controller] {
+              LOG4CPLUS_DEBUG(logger(), "run");
+              controller.close();
+          },
+          parent) {}
 
 }  // namespace dunmerrow::maravane::view::action

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lib/ui/action/VisualDescAction.h"
+#include "view/action/OperationAction.h"
 
 namespace dunmerrow::maravane::control {
 class MaravaneControllerInterface;
@@ -8,20 +8,14 @@ class MaravaneControllerInterface;
 
 namespace dunmerrow::maravane::view::action {
 
-//
-class ExitAction : public lib::ui::action::VisualDescAction {
+// Ends the program through the controller.
+class ExitAction : public OperationAction {
     Q_OBJECT
 
 public:
     // The controller must outlive the action.
     explicit ExitAction(control::MaravaneControllerInterface& controller,
                         QObject* parent = nullptr);
-
-public slots:
-    void run() override;
-
-private:
-    control::MaravaneControllerInterface& controller_;
 };
 
 }  // namespace dunmerrow::maravane::view::action

@@ -11,13 +11,14 @@ constexpr auto& logger =
 }  // namespace
 
 OpenAction::OpenAction(control::MaravaneViewInterface& view, QObject* parent)
-    : VisualDescAction("OpenAction", parent), view_(view) {}
-
-void OpenAction::run() {
-    LOG4CPLUS_DEBUG(logger(), "run");
-    if (view_.hasSystemTray()) {
-        view_.showWindow();
-    }
-}
+    : OperationAction(
+          "OpenAction",
+          [&view] {
+              LOG4CPLUS_DEBUG(logger(), "run");
+              if (view.hasSystemTray()) {
+                  view.showWindow();
+              }
+          },
+          parent) {}
 
 }  // namespace dunmerrow::maravane::view::action

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lib/ui/action/VisualDescAction.h"
+#include "view/action/OperationAction.h"
 
 namespace dunmerrow::maravane::control {
 class MaravaneViewInterface;
@@ -8,19 +8,13 @@ class MaravaneViewInterface;
 
 namespace dunmerrow::maravane::view::action {
 
-//
-class OpenAction : public lib::ui::action::VisualDescAction {
+// Shows the main window from the tray; nothing before the tray exists.
+class OpenAction : public OperationAction {
     Q_OBJECT
 
 public:
     // The view must outlive the action.
     explicit OpenAction(control::MaravaneViewInterface& view, QObject* parent = nullptr);
-
-public slots:
-    void run() override;
-
-private:
-    control::MaravaneViewInterface& view_;
 };
 
 }  // namespace dunmerrow::maravane::view::action

@@ -6,10 +6,7 @@ namespace dunmerrow::maravane::view::action {
 
 PauseRestsAction::PauseRestsAction(control::MaravaneControllerInterface& controller,
                                    QObject* parent)
-    : VisualDescAction("PauseRestsAction", parent), controller_(controller) {}
-
-void PauseRestsAction::run() {
-    controller_.pauseRestReminders();
-}
+    : OperationAction(
+          "PauseRestsAction", [&controller] { controller.pauseRestReminders(); }, parent) {}
 
 }  // namespace dunmerrow::maravane::view::action

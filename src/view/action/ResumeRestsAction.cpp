@@ -6,10 +6,7 @@ namespace dunmerrow::maravane::view::action {
 
 ResumeRestsAction::ResumeRestsAction(control::MaravaneControllerInterface& controller,
                                      QObject* parent)
-    : VisualDescAction("ResumeRestsAction", parent), controller_(controller) {}
-
-void ResumeRestsAction::run() {
-    controller_.resumeRestReminders();
-}
+    : OperationAction(
+          "ResumeRestsAction", [&controller] { controller.resumeRestReminders(); }, parent) {}
 
 }  // namespace dunmerrow::maravane::view::action

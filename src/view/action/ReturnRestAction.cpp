@@ -7,10 +7,9 @@ namespace dunmerrow::maravane::view::action {
 
 ReturnRestAction::ReturnRestAction(control::MaravaneControllerInterface& controller,
                                    QObject* parent)
-    : VisualDescAction("ReturnRestAction", parent), controller_(controller) {}
-
-void ReturnRestAction::run() {
-    controller_.returnFromNewRest(model::scheduler::RestType::REST);
-}
+    : OperationAction(
+          "ReturnRestAction",
+          [&controller] { controller.returnFromNewRest(model::scheduler::RestType::REST); },
+          parent) {}
 
 }  // namespace dunmerrow::maravane::view::action

@@ -6,10 +6,8 @@
 namespace dunmerrow::maravane::view::action {
 
 StartRestAction::StartRestAction(control::MaravaneControllerInterface& controller, QObject* parent)
-    : VisualDescAction("StartRestAction", parent), controller_(controller) {}
-
-void StartRestAction::run() {
-    controller_.startNewRest(model::scheduler::RestType::REST);
-}
+    : OperationAction(
+          "StartRestAction",
+          [&controller] { controller.startNewRest(model::scheduler::RestType::REST); }, parent) {}
 
 }  // namespace dunmerrow::maravane::view::action
