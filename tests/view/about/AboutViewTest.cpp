@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "lib/ui/resource/ImageManager.h"
 #include "lib/ui/resource/VisualDescManager.h"
 #include "lib/ui/window/GlobalWindowManager.h"
 #include "model/IdentityOnlyModel.h"
 #include "model/about/AboutModel.h"
+#include "support/ui/ImageLocation.h"
 #include "support/ui/UiTest.h"
 #include "view/about/AboutView.h"
 #include "view/action/AboutAction.h"
@@ -22,15 +22,8 @@ namespace {
 
 using test::ui::UiTest;
 
-// Images are found as at start-up.
-class ImageLocation : public testing::Environment {
-public:
-    void SetUp() override {
-        lib::ui::resource::ImageManager::setDefaultLocation("com.dunmerrow.maravane.model");
-    }
-};
 const testing::Environment* const kImageLocation =
-    testing::AddGlobalTestEnvironment(new ImageLocation);
+    testing::AddGlobalTestEnvironment(new test::ui::ImageLocation);
 
 void shoot(QWidget& window, const QString& name) {
     dunmerrow::test::ui::UiTest::saveShot(window, name);

@@ -20,7 +20,6 @@
 
 #include "AppConstants.h"
 #include "control/updates/UpdatesControllerInterface.h"
-#include "lib/ui/resource/ImageManager.h"
 #include "lib/ui/resource/VisualDescManager.h"
 #include "lib/ui/window/TitleArea.h"
 #include "lib/util/HttpPostHelper.h"
@@ -28,6 +27,7 @@
 #include "model/IdentityOnlyModel.h"
 #include "model/updates/UpdatesModelInterface.h"
 #include "support/LocalHttpServer.h"
+#include "support/ui/ImageLocation.h"
 #include "support/ui/UiTest.h"
 #include "view/action/BusyCursor.h"
 #include "view/action/UpdatesAction.h"
@@ -50,15 +50,8 @@ namespace {
 using lib::util::SystemProperties;
 using test::ui::UiTest;
 
-// Images are found as at start-up.
-class ImageLocation : public testing::Environment {
-public:
-    void SetUp() override {
-        lib::ui::resource::ImageManager::setDefaultLocation("com.dunmerrow.maravane.model");
-    }
-};
 const testing::Environment* const kImageLocation =
-    testing::AddGlobalTestEnvironment(new ImageLocation);
+    testing::AddGlobalTestEnvironment(new test::ui::ImageLocation);
 
 QString builtInErrorText() {
     return QString::fromStdString(
