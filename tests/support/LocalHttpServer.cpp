@@ -157,11 +157,20 @@ void LocalHttpServer::respond(int status, std::string body) {
     status_ = status;
     body_ = std::move(body);
     silent_ = false;
+    endless_ = false;
 }
 
 void LocalHttpServer::neverAnswer() {
     std::lock_guard lock(mutex_);
     silent_ = true;
+    endless_ = false;
+}
+
+void LocalHttpServer::answerEndlessly() {
+    std::lock_guard lock(mutex_);
+    status_ = 200;
+    silent_ = false;
+    endless_ = true;
 }
 
 std::string LocalHttpServer::url(std::string_view path) const {
@@ -201,6 +210,7 @@ void LocalHttpServer::serve(int client) {
         return;
     }
     std::string answer;
+    bool endless = false;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(std::move(request));
@@ -208,6 +218,22 @@ void LocalHttpServer::serve(int client) {
             held_.push_back(client);
             return;
         }
+        endless = endless_;
+    }
+    if (endless) {
+        // No length: the body runs until the client hangs up.
+        const std::string chunk(64 * 1024, 'x');
+        if (sendAll(client,
+                    "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+                    "Connection: close\r\n\r\n")) {
+            while (sendAll(client, chunk)) {
+            }
+        }
+        ::close(client);
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
         answer = "HTTP/1.1 " + std::to_string(status_) + " " + reasonPhrase(status_) +
                  "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body_.size()) +
                  "\r\nConnection: close\r\n\r\n" + body_;

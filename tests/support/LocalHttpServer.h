@@ -44,6 +44,8 @@ public:
     void respond(int status, std::string body);
     // The following requests get no answer at all.
     void neverAnswer();
+    // The following requests get a 200 answer whose body never ends.
+    void answerEndlessly();
 
     std::uint16_t port() const { return port_; }
     // "http://127.0.0.1:<port>" followed by the path.
@@ -65,6 +67,7 @@ private:
     int status_ = 200;
     std::string body_;
     bool silent_ = false;
+    bool endless_ = false;
     std::vector<RecordedRequest> requests_;
     std::vector<int> held_;  // connections left unanswered, closed at the end
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <memory>
+#include <new>
 #include <optional>
 #include <sstream>
 
@@ -51,9 +52,29 @@ struct SlistDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+// The answer read so far. An answer past the limit, or one that cannot be stored, stops the
+// transfer: returning fewer bytes than given makes curl fail with CURLE_WRITE_ERROR.
+struct AnswerBuffer {
+    std::string text;
+    std::size_t limit = 0;
+    const char* failure = nullptr;  // why the transfer was stopped, null while it goes on
+};
+
+// Called from curl's C code: nothing may be thrown out of it.
+size_t appendBody(char* data, size_t size, size_t count, void* target) noexcept {
+    auto* answer = static_cast<AnswerBuffer*>(target);
+    const std::size_t length = size * count;
+    if (length > answer->limit - answer->text.size()) {
+        answer->failure = "answer larger than the limit";
+        return 0;
+    }
+    try {
+        answer->text.append(data, length);
+    } catch (const std::bad_alloc&) {
+        answer->failure = "answer could not be stored";
+        return 0;
+    }
+    return length;
 }
 
 std::optional<long> millisProperty(const char* key) {
@@ -158,7 +179,8 @@ std::string HttpPostHelper::postForm(const std::string& url, const FormFields& f
         headers.reset(extended);
     }
     const std::string body = formBody(fields);
-    std::string answer;
+    AnswerBuffer answer;
+    answer.limit = MAX_ANSWER_BYTES;
     char errorText[CURL_ERROR_SIZE] = {};
 
     CURL* h = handle.get();
@@ -177,7 +199,9 @@ std::string HttpPostHelper::postForm(const std::string& url, const FormFields& f
     setOption(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
 
     if (CURLcode code = curl_easy_perform(h); code != CURLE_OK) {
-        std::string reason = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+        std::string reason = answer.failure != nullptr ? answer.failure
+                             : errorText[0] != '\0'    ? errorText
+                                                       : curl_easy_strerror(code);
         throw IoError("HTTP post failed for URL: " + url + ": " + reason);
     }
     long status = 0;
@@ -187,7 +211,7 @@ std::string HttpPostHelper::postForm(const std::string& url, const FormFields& f
             "Server returned HTTP response code: " + std::to_string(status) + " for URL: " + url,
             status);
     }
-    return answer;
+    return std::move(answer.text);
 }
 
 Properties HttpPostHelper::httpPostPrequest(const std::string& url, const FormFields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,9 @@ public:
     // System properties overriding the default time-outs, in milliseconds.
     static constexpr const char* CONNECT_TIMEOUT_PROPERTY = "maravane.http.connectTimeoutMillis";
     static constexpr const char* TOTAL_TIMEOUT_PROPERTY = "maravane.http.timeoutMillis";
+
+    // The largest answer body read; the answers expected are a few KB.
+    static constexpr std::size_t MAX_ANSWER_BYTES = 1024 * 1024;
 
     // Posts the fields and reads the answer body as a properties text.
     static Properties httpPostPrequest(const std::string& url, const FormFields& fields);

@@ -115,6 +115,32 @@ TEST(HttpPostHelperTest, SuccessfulStatusesBelow400AreRead) {
     EXPECT_EQ(HttpPostHelper::httpPostPrequest(server.url("/"), {}, QUICK).getProperty("k"), "v");
 }
 
+// The answer is read up to MAX_ANSWER_BYTES; a longer one, or one that never ends, stops the
+// transfer and fails as an IoError instead of growing without bound.
+TEST(HttpPostHelperTest, AnswerIsReadUpToTheLimitAndALongerOneFails) {
+    LocalHttpServer server;
+    const std::string full(HttpPostHelper::MAX_ANSWER_BYTES, 'a');
+    server.respond(200, full);
+    EXPECT_EQ(HttpPostHelper::postForm(server.url("/"), {}, QUICK), full);
+
+    auto expectTooLong = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        try {
+            HttpPostHelper::postForm(server.url("/big"), {}, QUICK);
+            ADD_FAILURE() << "no error raised";
+        } catch (const HttpStatusError& error) {
+            ADD_FAILURE() << "status error for a long answer: " << error.what();
+        } catch (const IoError& error) {
+            EXPECT_EQ(std::string(error.what()), "HTTP post failed for URL: " + server.url("/big") +
+                                                     ": answer larger than the limit");
+        }
+    };
+    server.respond(200, full + "b");
+    expectTooLong("one byte over");
+    server.answerEndlessly();
+    expectTooLong("endless");
+}
+
 // Failures that are not an answer's status: plain IoErrors, never HttpStatusErrors.
 TEST(HttpPostHelperTest, UnusableAddressesAndRefusedConnectionsFailAsIoError) {
     std::string refused;
