@@ -131,7 +131,11 @@ void forEachUnit(char32_t cp, Fn&& fn) {
 }
 
 // Splits the bytes into logical lines: comments and blank lines dropped, continuation lines
-// joined (without the joining backslash and the next line's leading blanks).
+// joined (without the joining backslash and the next line's leading blanks). A line whose
+// text is still empty, even after a continuation, may start a comment; a comment runs to the
+// end of its natural line and never continues. A line continued into the end of the input, or
+// into a line end that is the last byte, is returned without its backslash, even when that
+// leaves it empty.
 class LineReader {
 public:
     explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
@@ -139,14 +143,11 @@ public:
     bool next(std::string& line) {
         line.clear();
         bool skipBlanks = true;
-        bool commentLine = false;
-        bool newLine = true;
         bool appendedLineBegin = false;
         bool precedingBackslash = false;
-        bool skipLf = false;
         while (true) {
             if (pos_ >= bytes_.size()) {
-                if (line.empty() || commentLine) {
+                if (line.empty()) {
                     return false;
                 }
                 if (precedingBackslash) {
@@ -155,12 +156,6 @@ public:
                 return true;
             }
             auto c = static_cast<unsigned char>(bytes_[pos_++]);
-            if (skipLf) {
-                skipLf = false;
-                if (c == '\n') {
-                    continue;
-                }
-            }
             if (skipBlanks) {
                 if (isBlank(c)) {
                     continue;
@@ -171,12 +166,16 @@ public:
                 skipBlanks = false;
                 appendedLineBegin = false;
             }
-            if (newLine) {
-                newLine = false;
-                if (c == '#' || c == '!') {
-                    commentLine = true;
-                    continue;
+            if (line.empty() && (c == '#' || c == '!')) {
+                while (pos_ < bytes_.size() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') {
+                    ++pos_;
                 }
+                if (pos_ >= bytes_.size()) {
+                    return false;
+                }
+                ++pos_;
+                skipBlanks = true;
+                continue;
             }
             if (c != '\n' && c != '\r') {
                 line += static_cast<char>(c);
@@ -184,16 +183,19 @@ public:
                 continue;
             }
             // End of a natural line.
-            if (commentLine || line.empty()) {
-                commentLine = false;
-                newLine = true;
+            if (line.empty()) {
                 skipBlanks = true;
-                line.clear();
                 continue;
+            }
+            if (pos_ >= bytes_.size()) {
+                if (precedingBackslash) {
+                    line.pop_back();
+                }
+                return true;
             }
             if (!precedingBackslash) {
                 // A "\r\n" pair ends one line; its "\n" is consumed with the next line.
-                if (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') {
+                if (c == '\r' && bytes_[pos_] == '\n') {
                     ++pos_;
                 }
                 return true;
@@ -202,8 +204,8 @@ public:
             skipBlanks = true;
             appendedLineBegin = true;
             precedingBackslash = false;
-            if (c == '\r') {
-                skipLf = true;
+            if (c == '\r' && bytes_[pos_] == '\n') {
+                ++pos_;
             }
         }
     }

@@ -70,7 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{
             "continuation into blank line ends value", "a=1\\\n\nb=2\n", {{"a", "1"}, {"b", "2"}}},
         ReadCase{"backslash at end of input dropped", "a=1\\", {{"a", "1"}}},
-        ReadCase{"key continued over lines", "ke\\\n  y=v\n", {{"key", "v"}}}),
+        ReadCase{"key continued over lines", "ke\\\n  y=v\n", {{"key", "v"}}},
+        ReadCase{
+            "lone backslash at end of input is the empty key", "a=1\n\\", {{"", ""}, {"a", "1"}}},
+        ReadCase{"backslash continued into end of input is the empty key", "\\\n", {{"", ""}}},
+        ReadCase{"comment ending in backslash leaves next line alone", "#\\\n\\\\\n", {{"\\", ""}}},
+        ReadCase{
+            "comment ending in backslash before a continued line", "#\\\n\\\n0\n", {{"0", ""}}},
+        ReadCase{"line continued into a comment line", "\\\n#\n", {}},
+        ReadCase{
+            "entries after a line continued into a comment", "\\\n  !x\\\na=1\n", {{"a", "1"}}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
