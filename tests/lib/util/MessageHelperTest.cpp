@@ -36,6 +36,12 @@ TEST(MessageHelperTest, FillsPlaceholders) {
         {"stray } brace {0}", {"x"}, "stray } brace x"},
         {"caf\xc3\xa9 {0} \xe2\x82\xac", {"\xc3\xa9"}, "caf\xc3\xa9 \xc3\xa9 \xe2\x82\xac"},
         {"{0}", {"{1} stays as given"}, "{1} stays as given"},
+        // Index digits of any script; an index out of range is shown in ASCII digits.
+        {"{\xd9\xa3}{\xef\xbc\x91}", {"a", "b", "c", "d"}, "db"},
+        {"{\xf0\x9d\x9f\x8f}{-\xe0\xa5\xa6}", {"a", "b"}, "ba"},
+        {"{1\xd9\xa0}", {"a"}, "{10}"},
+        // A format type of blanks and control characters only is no format type.
+        {"{0,\x01}|{0, \t\x1f }", {"x"}, "x|x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MessageHelper::formatMessage(c.pattern, c.arguments), c.expected) << c.pattern;
@@ -60,6 +66,10 @@ TEST(MessageHelperTest, RejectsPatternsItCannotFill) {
         {"{0,number}", "unsupported format type: number"},
         {"{0, date,short}", "unsupported format type: date"},
         {"{0,colour}", "unknown format type: colour"},
+        {"{\xc2\xb2}", "can't parse argument number: \xc2\xb2"},
+        {"{\xd9\xa3x}", "can't parse argument number: \xd9\xa3x"},
+        {"{0,\x01number\x1f}", "unsupported format type: number"},
+        {"{0,\x7f}", "unknown format type: \x7f"},
     };
     for (const auto& c : cases) {
         try {
