@@ -206,7 +206,8 @@ std::string HttpPostHelper::postForm(const std::string& url, const FormFields& f
     }
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    if (status >= 400) {
+    // Redirects are not followed: a 3xx answer is an error like a 4xx or 5xx one.
+    if (status >= 300) {
         throw HttpStatusError(
             "Server returned HTTP response code: " + std::to_string(status) + " for URL: " + url,
             status);

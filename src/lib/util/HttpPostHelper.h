@@ -21,8 +21,8 @@ struct HttpTimeouts {
 };
 
 // Sends an HTML form as a browser submits it ("application/x-www-form-urlencoded" POST over
-// http or https) and reads the answer. Every failure is an IoError; an error status (400 and
-// above) is an HttpStatusError that carries the status code.
+// http or https) and reads the answer. Every failure is an IoError; an error status (300 and
+// above: redirects are not followed) is an HttpStatusError that carries the status code.
 class HttpPostHelper {
 public:
     HttpPostHelper() = delete;

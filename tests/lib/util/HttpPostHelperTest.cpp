@@ -91,7 +91,7 @@ TEST(HttpPostHelperTest, EmptyAnswerGivesEmptyTable) {
 }
 
 TEST(HttpPostHelperTest, ErrorStatusFailsWithItsCodeAndNoTable) {
-    for (int status : {400, 404, 410, 500}) {
+    for (int status : {300, 301, 302, 303, 307, 308, 399, 400, 404, 410, 500}) {
         SCOPED_TRACE(status);
         LocalHttpServer server;
         server.respond(status, "updateAvailable=true\n");
@@ -109,7 +109,7 @@ TEST(HttpPostHelperTest, ErrorStatusFailsWithItsCodeAndNoTable) {
     }
 }
 
-TEST(HttpPostHelperTest, SuccessfulStatusesBelow400AreRead) {
+TEST(HttpPostHelperTest, SuccessfulStatusesBelow300AreRead) {
     LocalHttpServer server;
     server.respond(299, "k=v");
     EXPECT_EQ(HttpPostHelper::httpPostPrequest(server.url("/"), {}, QUICK).getProperty("k"), "v");

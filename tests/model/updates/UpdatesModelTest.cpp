@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,16 +148,21 @@ void expectFailedCheck(const UpdatesModel& model) {
 }
 
 TEST_F(UpdatesModelTest, ErrorStatusIsAFailedCheck) {
-    // Even a usable-looking body does not count when the status is an error.
-    server_.respond(500, "responseText=ok\n");
-    const UpdatesModel model(appModel_);
+    // Even a usable-looking body does not count when the status is an error; a redirect is
+    // not followed and is an error too.
+    const int statuses[] = {500, 302};
+    for (std::size_t i = 0; i < std::size(statuses); ++i) {
+        SCOPED_TRACE(statuses[i]);
+        server_.respond(statuses[i], "responseText=ok\n");
+        const UpdatesModel model(appModel_);
 
-    expectFailedCheck(model);
-    EXPECT_TRUE(debugLinesOfTheAnswer().empty());
-    const auto errors = log_.messages("ERROR");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("HttpStatusError: ", 0), 0u) << errors[0];
-    EXPECT_NE(errors[0].find("500"), std::string::npos) << errors[0];
+        expectFailedCheck(model);
+        EXPECT_TRUE(debugLinesOfTheAnswer().empty());
+        const auto errors = log_.messages("ERROR");
+        ASSERT_EQ(errors.size(), i + 1);
+        EXPECT_EQ(errors[i].rfind("HttpStatusError: ", 0), 0u) << errors[i];
+        EXPECT_NE(errors[i].find(std::to_string(statuses[i])), std::string::npos) << errors[i];
+    }
 }
 
 TEST_F(UpdatesModelTest, UnreachableServiceIsAFailedCheck) {

@@ -188,14 +188,18 @@ TEST_F(BugReportTest, FailedPostsBecomeTheAnswerText) {
         EXPECT_EQ(model.getResponse(), notFound);
     }
 
-    server.respond(500, "<html>broken</html>");
-    BugReportModel failed(caughtError());
-    failed.submit("", "");
-    const std::string statusLine =
-        "HttpStatusError: Server returned HTTP response code: 500 for URL: " +
-        server.url(TRACKER_PATH);
-    EXPECT_EQ(failed.getResponse().substr(0, statusLine.size()), statusLine);
-    EXPECT_NE(failed.getResponse().find("\n\tat "), std::string::npos) << failed.getResponse();
+    // Other error statuses, an unfollowed redirect among them, show the error itself.
+    for (int status : {500, 302}) {
+        SCOPED_TRACE(status);
+        server.respond(status, "<html>broken</html>");
+        BugReportModel failed(caughtError());
+        failed.submit("", "");
+        const std::string statusLine =
+            "HttpStatusError: Server returned HTTP response code: " + std::to_string(status) +
+            " for URL: " + server.url(TRACKER_PATH);
+        EXPECT_EQ(failed.getResponse().substr(0, statusLine.size()), statusLine);
+        EXPECT_NE(failed.getResponse().find("\n\tat "), std::string::npos) << failed.getResponse();
+    }
 
     std::string refusedUrl;
     {
