@@ -11,6 +11,7 @@
 #include "lib/util/PreferenceHelper.h"
 #include "model/scheduler/MicroRestSchedulerSettings.h"
 #include "model/scheduler/RestSchedulerSettings.h"
+#include "model/scheduler/RestType.h"
 #include "model/scheduler/Scheduler.h"
 #include "model/scheduler/SchedulerDetails.h"
 #include "support/MemoryAppender.h"
@@ -401,6 +402,20 @@ TEST(SchedulerDetailsTest, SettersRejectNegativeValuesAndKeepTheOldOne) {
             EXPECT_STREQ(error.what(), row.message);
         }
         EXPECT_EQ((details.*row.get)(), 7);
+    }
+}
+
+// The names are keys of the visual descriptions and appear in logged details.
+TEST(RestTypeTest, EachValueHasItsFixedName) {
+    struct Case {
+        const RestType* type;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{&RestType::NONE, "RestType.None"}, Case{&RestType::REST, "RestType.Rest"},
+          Case{&RestType::MICRO_REST, "RestType.MicroRest"}}) {
+        EXPECT_EQ(c.type->getName(), c.name);
+        EXPECT_EQ(c.type->nameView(), c.name);
     }
 }
 
