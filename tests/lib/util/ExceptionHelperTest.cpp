@@ -41,6 +41,21 @@ namespace {
 
 using test::splitLines;
 
+// Whether a frame names the function, as "function+0xoffset (module)".
+::testing::AssertionResult namesFunction(const std::vector<std::string>& frames,
+                                         const std::string& function) {
+    for (const auto& frame : frames) {
+        if (frame.rfind(function + "+0x", 0) == 0) {
+            return ::testing::AssertionSuccess();
+        }
+    }
+    auto failure = ::testing::AssertionFailure() << "no frame names " << function << " in:";
+    for (const auto& frame : frames) {
+        failure << "\n  " << frame;
+    }
+    return failure;
+}
+
 TEST(ExceptionHelperTest, OwnErrorWithCauseListsBothWithTheirFrames) {
     try {
         exceptionhelpertest::startUp();
@@ -60,9 +75,9 @@ TEST(ExceptionHelperTest, OwnErrorWithCauseListsBothWithTheirFrames) {
             for (const auto& frame : cause.frames()) {
                 expected.push_back("\tat " + frame);
             }
-            EXPECT_FALSE(cause.frames().empty());
+            EXPECT_TRUE(namesFunction(cause.frames(), "exceptionhelpertest::readSettings()"));
         }
-        EXPECT_FALSE(error.frames().empty());
+        EXPECT_TRUE(namesFunction(error.frames(), "exceptionhelpertest::startUp()"));
         EXPECT_EQ(splitLines(ExceptionHelper::stackTraceAsString(error)), expected);
     }
 }
