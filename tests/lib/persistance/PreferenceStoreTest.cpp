@@ -325,8 +325,7 @@ TEST(PreferenceStoreTest, ConcurrentReadsSeeWholeValues) {
         while (!done.load()) {
             int value = store.getInt("restBreak.usageTime");
             std::string text = store.getString("restBreak.usageTime");
-            if ((value != 60 && value != 1234567) ||
-                (text != "60" && text != "1234567" && text != "")) {
+            if ((value != 60 && value != 1234567) || (text != "60" && text != "1234567")) {
                 ++torn;
             }
         }
