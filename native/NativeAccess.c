@@ -112,7 +112,8 @@ int32_t mrvMakeApplicationSingleton(MrvEnv* env, MrvClass cls, MrvString name) {
     HANDLE mutex = CreateMutexA(NULL, FALSE, bytes);
     DWORD error = GetLastError();
     env->releaseStringUTFChars(env, name, bytes);
-    return mutex != NULL && error == ERROR_ALREADY_EXISTS ? 0 : 1;
+    /* A claim that cannot be checked fails: no second instance slips through. */
+    return mutex != NULL && error != ERROR_ALREADY_EXISTS ? 1 : 0;
 }
 
 int32_t mrvIsScreenSaverRunning(MrvEnv* env, MrvClass cls) {

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -38,16 +39,43 @@ BOOL GetVersionExA(OSVERSIONINFOEXA* info) {
     return TRUE;
 }
 
-/* "<runtime folder>/maravane-mutex-<name>.lock", the name with "/" and control characters
- * written as %XX; outside a per-user runtime folder the user id is added. */
-static int lockPath(const char* name, char* path, size_t size) {
+/* The folder of the lock files, open: the user's runtime folder, or else a private folder
+ * "maravane-<uid>" in $TMPDIR (or /tmp), made with mode 0700 and used only when it is a real
+ * folder of this user that no one else may enter. -1 when there is no such folder. */
+static int openLockFolder(void) {
     const char* runtime = getenv("XDG_RUNTIME_DIR");
-    int used;
     if (runtime != NULL && runtime[0] == '/') {
-        used = snprintf(path, size, "%s/maravane-mutex-", runtime);
-    } else {
-        used = snprintf(path, size, "/tmp/maravane-mutex-%u-", (unsigned)getuid());
+        return open(runtime, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
+    const char* base = getenv("TMPDIR");
+    if (base == NULL || base[0] != '/') {
+        base = "/tmp";
+    }
+    char folder[4096];
+    int used = snprintf(folder, sizeof folder, "%s/maravane-%u", base, (unsigned)getuid());
+    if (used < 0 || (size_t)used >= sizeof folder) {
+        return -1;
+    }
+    BOOL made = mkdir(folder, 0700) == 0;
+    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    if (made) {
+        fchmod(fd, 0700);
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
+        (info.st_mode & 077) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+/* "maravane-mutex-<name>.lock", the name with "/" and control characters written as %XX. */
+static int lockName(const char* name, char* path, size_t size) {
+    int used = snprintf(path, size, "maravane-mutex-");
     if (used < 0 || (size_t)used >= size) {
         return 0;
     }
@@ -67,7 +95,9 @@ static int lockPath(const char* name, char* path, size_t size) {
 
 /* The lock is taken on a descriptor of its own that stays open for the life of the
  * process; creating and testing for an owner is one step (flock), so two processes
- * claiming together cannot both win. */
+ * claiming together cannot both win. The lock file is opened without following a link and
+ * used only when it is a regular file of this user; any failure fails the claim (NULL), so
+ * that a lock no one can take never lets every claimant win. */
 HANDLE CreateMutexA(void* security, BOOL initialOwner, const char* name) {
     (void)security;
     (void)initialOwner;
@@ -76,12 +106,23 @@ HANDLE CreateMutexA(void* security, BOOL initialOwner, const char* name) {
         mrvSetLastError(ERROR_SUCCESS);
         return &unnamed;
     }
-    char path[4096];
-    if (!lockPath(name, path, sizeof path)) {
+    char file[4096];
+    if (!lockName(name, file, sizeof file)) {
         mrvSetLastError(ERROR_INVALID_PARAMETER);
         return NULL;
     }
-    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int folder = openLockFolder();
+    if (folder < 0) {
+        mrvSetLastError(ERROR_ACCESS_DENIED);
+        return NULL;
+    }
+    int fd = openat(folder, file, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    close(folder);
+    struct stat info;
+    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid())) {
+        close(fd);
+        fd = -1;
+    }
     if (fd < 0) {
         mrvSetLastError(ERROR_ACCESS_DENIED);
         return NULL;

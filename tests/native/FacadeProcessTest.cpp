@@ -1,10 +1,13 @@
 // The facade in processes of its own: library loading and fallback, missing exports,
 // the single-instance claim between processes, and life without a display.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,108 @@ TEST(FacadeProcessTest, SimultaneousClaimsHaveOneWinner) {
     }
     EXPECT_EQ(1, winners);
     claimants.clear();  // the holders end before their runtime folder goes
+}
+
+std::string privateFolderName() {
+    return "maravane-" + std::to_string(::getuid());
+}
+
+// Without a runtime folder the lock lives in a private folder of the user in $TMPDIR.
+TEST(FacadeProcessTest, WithoutARuntimeFolderTheClaimLivesInAPrivateFolder) {
+    dunmerrow::test::TempDir tmp;
+    const std::vector<std::string> environment{"XDG_RUNTIME_DIR", "TMPDIR=" + tmp.path().string()};
+    const std::string name = "Maravane";
+    {
+        ChildProcess first(
+            {(binFolder() / "maravane_native_probe").string(), "claim:" + name, "hold"},
+            environment);
+        ASSERT_EQ("claim:" + name + " 1", first.readLine().value_or("none"));
+        EXPECT_EQ(std::vector<std::string>{"claim:" + name + " 0"},
+                  probe({"claim:" + name}, environment));
+        first.closeInput();
+        EXPECT_EQ("hold released", first.readLine().value_or("none"));
+        EXPECT_EQ(0, first.wait());
+    }
+    EXPECT_EQ(std::vector<std::string>{"claim:" + name + " 1"},
+              probe({"claim:" + name}, environment));
+    const fs::path folder = tmp.path() / privateFolderName();
+    struct stat info {};
+    ASSERT_EQ(0, ::lstat(folder.c_str(), &info));
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(0700u, info.st_mode & 07777);
+    EXPECT_TRUE(fs::is_regular_file(folder / ("maravane-mutex-" + name + ".lock")));
+}
+
+// A lock place another user could have prepared fails the claim and creates nothing.
+TEST(FacadeProcessTest, UnsafeLockPlacesFailTheClaimAndCreateNothing) {
+    const std::string name = "Maravane";
+    const std::string lockFile = "maravane-mutex-" + name + ".lock";
+    const unsigned otherUser = ::geteuid() + 4242;
+    struct Case {
+        const char* what;
+        bool runtime;  // true: XDG_RUNTIME_DIR is the folder; false: TMPDIR is
+        // Prepares the folder; false when the condition cannot be made here.
+        std::function<bool(const fs::path&)> prepare;
+    };
+    const std::vector<Case> cases = {
+        {"lock file is a link", true,
+         [&](const fs::path& dir) {
+             fs::create_directory(dir / "elsewhere");
+             fs::create_symlink(dir / "elsewhere" / "planted", dir / lockFile);
+             return true;
+         }},
+        {"lock file of another user, open to all", true,
+         [&](const fs::path& dir) {
+             std::ofstream(dir / lockFile) << "";
+             ::chmod((dir / lockFile).c_str(), 0666);
+             return ::chown((dir / lockFile).c_str(), otherUser, ::getegid()) == 0;
+         }},
+        {"lock file cannot be opened", true,
+         [&](const fs::path& dir) {
+             fs::create_directory(dir / lockFile);
+             return true;
+         }},
+        {"private folder is a link", false,
+         [&](const fs::path& dir) {
+             fs::create_directory(dir / "elsewhere");
+             ::chmod((dir / "elsewhere").c_str(), 0700);
+             fs::create_directory_symlink(dir / "elsewhere", dir / privateFolderName());
+             return true;
+         }},
+        {"private folder of another user", false,
+         [&](const fs::path& dir) {
+             fs::create_directory(dir / privateFolderName());
+             ::chmod((dir / privateFolderName()).c_str(), 0777);
+             return ::chown((dir / privateFolderName()).c_str(), otherUser, ::getegid()) == 0;
+         }},
+        {"private folder open to others", false,
+         [&](const fs::path& dir) {
+             fs::create_directory(dir / privateFolderName());
+             ::chmod((dir / privateFolderName()).c_str(), 0777);
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dunmerrow::test::TempDir dir;
+        if (!c.prepare(dir.path())) {
+            // Making a file of another user needs root.
+            std::cout << "skipped: " << c.what << " (cannot chown here)\n";
+            continue;
+        }
+        const std::vector<std::string> environment =
+            c.runtime
+                ? std::vector<std::string>{"XDG_RUNTIME_DIR=" + dir.path().string()}
+                : std::vector<std::string>{"XDG_RUNTIME_DIR", "TMPDIR=" + dir.path().string()};
+        EXPECT_EQ(std::vector<std::string>{"claim:" + name + " 0"},
+                  probe({"claim:" + name}, environment));
+        if (fs::exists(dir.path() / "elsewhere")) {
+            EXPECT_TRUE(fs::is_empty(dir.path() / "elsewhere"));
+        }
+        if (!c.runtime && !fs::is_symlink(dir.path() / privateFolderName())) {
+            EXPECT_TRUE(fs::is_empty(dir.path() / privateFolderName()));
+        }
+    }
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "NativeLibrary.h"
 #include "XSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -84,11 +88,24 @@ TEST_P(NativeLibraryTest, FindsAWindowByItsExactTitleAndMakesItTopmost) {
 }
 
 TEST_P(NativeLibraryTest, ClaimingANameTwiceInOneProcessAnswersZero) {
+    // The lock files go to a runtime folder of the test's own, not to /tmp.
+    dunmerrow::test::TempDir runtime;
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> savedRuntime =
+        saved != nullptr ? std::optional<std::string>(saved) : std::nullopt;
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     const std::string name = uniqueName("twice");
     EXPECT_EQ(1, library().makeApplicationSingleton(name));
     EXPECT_EQ(0, library().makeApplicationSingleton(name));
     EXPECT_EQ(1, library().makeApplicationSingleton(name + "/other"));
     EXPECT_EQ(0, library().outstandingTexts());
+    if (savedRuntime) {
+        ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(runtime.path() / ("maravane-mutex-" + name + ".lock")));
 }
 
 TEST_P(NativeLibraryTest, ConcurrentReadingsAgree) {

@@ -89,6 +89,79 @@ void writeAll(int fd, const std::string& text, const std::string& path) {
     }
 }
 
+// The file a save replaces: the name itself, or, through symbolic links, the file it names.
+std::string saveTarget(const std::string& fileName) {
+    std::filesystem::path path(fileName);
+    // As many links as the system itself follows before giving up (ELOOP).
+    for (int links = 0; links < 40; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(path, error)) {
+            break;
+        }
+        std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path.string();
+}
+
+// True for "<base>.tmp" followed by the six characters mkstemp puts in.
+bool isTemporaryName(const std::string& name, const std::string& base) {
+    const std::string prefix = base + ".tmp";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the temporaries an interrupted save of the file left behind: plain files of this
+// user with the temporary's name. The program runs once per user, so none is in use.
+void removeStaleTemporaries(const std::string& target) {
+    const std::filesystem::path path(target);
+    const std::string base = path.filename().string();
+    const std::filesystem::path folder =
+        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        struct stat info {};
+        if (isTemporaryName(name, base) && ::lstat(it->path().c_str(), &info) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
+// Rewrites the file where it is, for a folder where no temporary can be made: written over
+// from the start, cut to the new length, synced. Returns false when the file cannot be
+// opened for writing; raises IoError when writing fails.
+bool writeInPlace(const std::string& target, const std::string& text) {
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return false;
+    }
+    writeAll(fd.get(), text, target);
+    if (::ftruncate(fd.get(), static_cast<off_t>(text.size())) != 0) {
+        throw util::IoError(describeErrno("Cannot write preferences file", target, errno));
+    }
+    if (::fsync(fd.get()) != 0) {
+        throw util::IoError(describeErrno("Cannot sync preferences file", target, errno));
+    }
+    if (fd.close() != 0) {
+        throw util::IoError(describeErrno("Cannot close preferences file", target, errno));
+    }
+    return true;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -197,16 +270,24 @@ void PreferenceStore::save() {
     std::ostringstream text;
     properties.store(text);
 
-    std::string pattern = fileName_ + ".tmpXXXXXX";
+    // A link is kept: the file it names is replaced.
+    const std::string target = saveTarget(fileName_);
+    removeStaleTemporaries(target);
+    std::string pattern = target + ".tmpXXXXXX";
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.get() < 0) {
-        throw util::IoError(
-            describeErrno("Cannot create a temporary file beside", fileName_, errno));
+        const int error = errno;
+        if (!writeInPlace(target, text.str())) {
+            throw util::IoError(
+                describeErrno("Cannot create a temporary file beside", fileName_, error));
+        }
+        markSaved(generation);
+        return;
     }
     TemporaryFile temporary(pattern);
     // Keep the permissions of the file being replaced.
     struct stat existing {};
-    if (::stat(fileName_.c_str(), &existing) == 0) {
+    if (::stat(target.c_str(), &existing) == 0) {
         ::fchmod(fd.get(), existing.st_mode & 07777);
     }
     writeAll(fd.get(), text.str(), temporary.path());
@@ -217,17 +298,20 @@ void PreferenceStore::save() {
         throw util::IoError(
             describeErrno("Cannot close preferences file", temporary.path(), errno));
     }
-    if (::rename(temporary.path().c_str(), fileName_.c_str()) != 0) {
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
         throw util::IoError(describeErrno("Cannot replace preferences file", fileName_, errno));
     }
     temporary.release();
     // Make the rename itself durable; a failure here leaves a complete file either way.
-    std::string folder = std::filesystem::path(fileName_).parent_path().string();
+    std::string folder = std::filesystem::path(target).parent_path().string();
     FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (directory.get() >= 0) {
         ::fsync(directory.get());
     }
+    markSaved(generation);
+}
 
+void PreferenceStore::markSaved(unsigned long generation) {
     std::unique_lock lock(mutex_);
     if (generation_ == generation) {
         dirty_ = false;

@@ -47,8 +47,10 @@ public:
     void load();
 
     // Writes the values table to the file, replacing it atomically (temporary file in the same
-    // folder, synced, then renamed), and clears the flag. Raises IoError on failure, leaving
-    // the old file as it was.
+    // folder, synced, then renamed), and clears the flag. A symbolic link is kept and the file
+    // it names replaced; temporaries left by interrupted saves are removed. When no temporary
+    // can be made, an existing writable file is rewritten in place and synced. Raises IoError
+    // on failure, leaving the old file as it was (in place: as far as the write got).
     void save();
 
     void addPropertyChangeListener(std::weak_ptr<IPropertyChangeListener> listener) override;
@@ -71,6 +73,8 @@ private:
     auto read(std::string_view key, bool defaultsOnly, Fn&& fn) const;
 
     void store(std::string_view key, std::string text);
+    // Clears the unsaved-changes flag when nothing changed since the save read the table.
+    void markSaved(unsigned long generation);
     void firePropertyChange(std::string_view key, PreferenceValue oldValue,
                             PreferenceValue newValue);
     void reportListenerError(const PropertyChangeEvent& event, const std::exception& error);

@@ -21,9 +21,10 @@ const std::string& fileSeparator() {
     return separator;
 }
 
-// The per-user application-data folder, when it can be named.
+// The per-user application-data folder, when it can be named. A relative XDG_CONFIG_HOME is
+// ignored, as the XDG base-directory rules ask.
 std::optional<std::string> applicationDataFolder() {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0') {
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/') {
         return std::string(config);
     }
     if (auto home = SystemProperties::getProperty("user.home")) {

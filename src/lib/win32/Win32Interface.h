@@ -19,7 +19,7 @@ public:
     virtual std::string getOsVersion() = 0;
     virtual bool isScreenSaverRunning() = 0;
     // 1 when this process now holds the system-wide claim on the name, 0 when another
-    // holder has it.
+    // holder has it or the claim cannot be made safely.
     virtual std::int32_t makeApplicationSingleton(const std::string& name) = 0;
     // Makes the window topmost without moving or resizing it.
     virtual void setWindowAlwaysOnTop(std::int32_t window) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "lib/util/ClassLogger.h"
 #include "lib/util/IllegalArgumentError.h"
@@ -104,11 +105,15 @@ bool Scheduler::update(int seconds, bool active) {
     const bool accountForInactivity = settings_->getAccountForInactivity();
     int restTime = settings_->getRestTimeSeconds();
     int usageTime = settings_->getUsageTimeSeconds();
-    if (restTime < 0 || usageTime < 0) {
-        std::string negatives;
-        restTime = checkSetting(negatives, "getRestTimeSeconds", restTime);
-        usageTime = checkSetting(negatives, "getUsageTimeSeconds", usageTime);
-        LOG4CPLUS_WARN(logger(), "update: negative setting" << negatives << " treated as 0");
+    // Warned of once per set of negative values, not on every tick.
+    std::string negatives;
+    restTime = checkSetting(negatives, "getRestTimeSeconds", restTime);
+    usageTime = checkSetting(negatives, "getUsageTimeSeconds", usageTime);
+    if (negatives != warnedNegatives_) {
+        if (!negatives.empty()) {
+            LOG4CPLUS_WARN(logger(), "update: negative setting" << negatives << " treated as 0");
+        }
+        warnedNegatives_ = std::move(negatives);
     }
 
     if (!accountForInactivity || active) {

@@ -30,6 +30,9 @@ public:
 private:
     SchedulerDetails details_;
     const std::unique_ptr<SchedulerSettingsInterface> settings_;
+    // The negative settings update last warned of (empty: none), so that a tick warns only
+    // when they change.
+    std::string warnedNegatives_;
 };
 
 }  // namespace dunmerrow::maravane::model::scheduler

@@ -159,5 +159,19 @@ TEST_F(UserStorageResolverTest, ResolvesTheFirstCandidateThatYieldsAFolder) {
     EXPECT_FALSE(fs::exists(at("$/nohome")));
 }
 
+// A relative XDG_CONFIG_HOME is ignored even when it names a folder from the working folder.
+TEST_F(UserStorageResolverTest, RelativeConfigHomeIsIgnored) {
+    fs::create_directories(at("$/home/.config"));
+    fs::create_directories(at("$/relative"));
+    const std::string relative = fs::relative(at("$/relative"), fs::current_path()).string();
+    ASSERT_FALSE(relative.empty());
+    ASSERT_NE(relative.front(), '/');
+    ::setenv("XDG_CONFIG_HOME", relative.c_str(), 1);
+    SystemProperties::setProperty("user.home", at("$/home"));
+    UserStorageResolver resolver("Maravane");
+    EXPECT_EQ(resolver.getUserApplicationPath(), at("$/home/.config/Maravane/"));
+    EXPECT_FALSE(fs::exists(at("$/relative/Maravane")));
+}
+
 }  // namespace
 }  // namespace dunmerrow::lib::util

@@ -304,7 +304,7 @@ TEST_F(SchedulerTest, InsertThenUpdateIsDue) {
     EXPECT_EQ(usage(rest), 3600);
 }
 
-TEST_F(SchedulerTest, NegativeSettingsAreUsedAsZeroWithOneWarningPerTick) {
+TEST_F(SchedulerTest, NegativeSettingsAreUsedAsZeroWithOneWarningPerValue) {
     struct Case {
         int restSeconds;
         int usageMinutes;
@@ -327,7 +327,19 @@ TEST_F(SchedulerTest, NegativeSettingsAreUsedAsZeroWithOneWarningPerTick) {
             EXPECT_GE(usage(micro), 0);
             EXPECT_EQ(rested(micro), 0);
         }
-        EXPECT_EQ(capture.messages("WARN"), Lines(3, row.warning));
+        EXPECT_EQ(capture.messages("WARN"), Lines(1, row.warning));
+    }
+    {
+        // Valid settings end the warning; the same negative value met again is warned of again.
+        test::LogCapture capture;
+        store.setValue("microRest.microRestTime", 30);
+        store.setValue("microRest.microUsageTime", 10);
+        micro.update(1, true);
+        store.setValue("microRest.microRestTime", -5);
+        micro.update(1, true);
+        micro.update(1, false);
+        EXPECT_EQ(capture.messages("WARN"),
+                  Lines(1, "update: negative setting getRestTimeSeconds[-5] treated as 0"));
     }
 
     store.setValue("microRest.microDelayTime", -2);
