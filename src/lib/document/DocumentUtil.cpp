@@ -9,8 +9,12 @@
 #include <xercesc/dom/DOMText.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLEntityDecl.hpp>
+#include <xercesc/framework/XMLValidityCodes.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <cerrno>
@@ -56,6 +60,51 @@ std::string doctypeText(const xercesc::DOMDocumentType* doctype) {
     return {};
 }
 
+// Most characters that the references to internal entities of one document may expand to, so
+// that a small file cannot grow into gigabytes by referencing a long entity over and over.
+constexpr XMLSize_t MAX_ENTITY_EXPANSION = 1000000;
+
+// Counts the text each entity reference expands to and refuses the document past the cap.
+// With a document type, the parser runs its validator only to hear of undeclared entities (the
+// DTD is never read, so "&nbsp;" and the like are undeclared); other validity errors are
+// ignored, as a non-validating parser does.
+class ExpansionCappedParser : public xercesc::XercesDOMParser {
+public:
+    void error(const unsigned int code, const XMLCh* const domain,
+               const xercesc::XMLErrorReporter::ErrTypes type, const XMLCh* const text,
+               const XMLCh* const systemId, const XMLCh* const publicId, const XMLFileLoc line,
+               const XMLFileLoc column) override {
+        if (xercesc::XMLString::equals(domain, xercesc::XMLUni::fgValidityDomain)) {
+            if (code == xercesc::XMLValid::VC_EntityNotFound) {
+                throw XmlParseError(XercesPlatform::position(systemId, line, column) +
+                                    XercesPlatform::toUtf8(text));
+            }
+            return;
+        }
+        xercesc::XercesDOMParser::error(code, domain, type, text, systemId, publicId, line, column);
+    }
+
+    void startEntityReference(const xercesc::XMLEntityDecl& entity) override {
+        expanded += entity.getValueLen();
+        if (expanded > MAX_ENTITY_EXPANSION) {
+            throw XercesPlatform::errorAt(getScanner()->getLocator(),
+                                          "entity references expand to more than " +
+                                              std::to_string(MAX_ENTITY_EXPANSION) + " characters");
+        }
+        xercesc::XercesDOMParser::startEntityReference(entity);
+    }
+
+private:
+    XMLSize_t expanded = 0;
+};
+
+// Recoverable errors end the parse too: an entity reference that is not declared would
+// otherwise drop its text without a word.
+class StrictErrorHandler : public XmlErrorHandler {
+public:
+    void error(const xercesc::SAXParseException& error) override { fatalError(error); }
+};
+
 }  // namespace
 
 DocumentPtr DocumentUtil::parseFileToDoc(const std::filesystem::path& file) {
@@ -64,9 +113,10 @@ DocumentPtr DocumentUtil::parseFileToDoc(const std::filesystem::path& file) {
     const std::u16string systemId = XercesPlatform::toXml(file.string());
 
     OfflineEntityResolver resolver;
-    XmlErrorHandler errors;
-    xercesc::XercesDOMParser parser;
+    StrictErrorHandler errors;
+    ExpansionCappedParser parser;
     XercesPlatform::configure(parser, resolver);
+    parser.setValidationScheme(xercesc::XercesDOMParser::Val_Auto);
     parser.setErrorHandler(&errors);
 
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(content.data()),

@@ -187,5 +187,63 @@ TEST_F(DocumentUtilTest, ParsesOfflineWithoutExpandingExternalEntities) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+// A page that would lose text or grow without bound is refused, naming the file and line:
+// an undeclared entity (the XHTML DTD that declares "nbsp" and the like is never read), and
+// entity references expanding to more than the cap, directly or through nested entities.
+TEST_F(DocumentUtilTest, RefusesUndeclaredEntitiesAndRunawayExpansion) {
+    const std::string xhtml =
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n";
+    std::string thousandRefs;
+    for (int i = 0; i < 1000; ++i) {
+        thousandRefs += "&big;";
+    }
+    std::string tenRefs;
+    for (int i = 0; i < 10; ++i) {
+        tenRefs += "&big;";
+    }
+    const std::string big = "<!ENTITY big \"" + std::string(10000, 'x') + "\">";
+    struct Case {
+        const char* label;
+        std::string xml;
+        std::vector<std::string> messageParts;
+    };
+    const std::vector<Case> cases = {
+        {"XHTML entity in an XHTML page",
+         xhtml + "<html>\n<h1>Caf&eacute;</h1></html>",
+         {":3:", "eacute"}},
+        {"XHTML entity with an internal subset",
+         "<!DOCTYPE html SYSTEM \"x.dtd\" [<!ENTITY ok \"y\">]>\n<html>&ok;\n&nbsp;</html>",
+         {":3:", "nbsp"}},
+        {"entity without a document type", "<html>&copy;</html>", {":1:", "copy"}},
+        {"one long entity referenced many times",
+         "<!DOCTYPE p [" + big + "]>\n<p>" + thousandRefs + "</p>",
+         {":2:", "expand to more than 1000000 characters"}},
+        {"nested references",
+         "<!DOCTYPE p [" + big + "<!ENTITY ten \"" + tenRefs + "\">]>\n<p>\n" +
+             std::string("&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;") + "</p>",
+         {":3:", "expand to more than 1000000 characters"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            parse(c.xml);
+            ADD_FAILURE() << "no error";
+        } catch (const XmlParseError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("in" + std::to_string(count) + ".xml:"), std::string::npos)
+                << message;
+            for (const std::string& part : c.messageParts) {
+                EXPECT_NE(message.find(part), std::string::npos) << message;
+            }
+        }
+    }
+
+    // Below the cap, entities and character references still expand.
+    DocumentPtr document =
+        parse("<!DOCTYPE p [" + big + "]>\n<p>" + tenRefs + "Caf&#233;&amp;</p>");
+    EXPECT_EQ(text(document->getDocumentElement()), std::string(100000, 'x') + "Caf\xC3\xA9&");
+}
+
 }  // namespace
 }  // namespace dunmerrow::lib::document
