@@ -64,7 +64,13 @@ std::string doctypeText(const xercesc::DOMDocumentType* doctype) {
 // that a small file cannot grow into gigabytes by referencing a long entity over and over.
 constexpr XMLSize_t MAX_ENTITY_EXPANSION = 1000000;
 
+// Deepest nesting of elements a document may have. The walks over a document's tree (the
+// heading parser's, the serializer's) recurse once per level, so a page nested tens of thousands
+// of levels deep would overflow the stack; it is refused while it is read instead.
+constexpr std::size_t MAX_ELEMENT_DEPTH = 1000;
+
 // Counts the text each entity reference expands to and refuses the document past the cap.
+// Refuses elements nested deeper than MAX_ELEMENT_DEPTH.
 // With a document type, the parser runs its validator only to hear of undeclared entities (the
 // DTD is never read, so "&nbsp;" and the like are undeclared); other validity errors are
 // ignored, as a non-validating parser does.
@@ -94,8 +100,32 @@ public:
         xercesc::XercesDOMParser::startEntityReference(entity);
     }
 
+    void startElement(const xercesc::XMLElementDecl& decl, const unsigned int urlId,
+                      const XMLCh* const prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attrs,
+                      const XMLSize_t attrCount, const bool isEmpty, const bool isRoot) override {
+        if (depth + 1 > MAX_ELEMENT_DEPTH) {
+            throw XercesPlatform::errorAt(
+                getScanner()->getLocator(),
+                "elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) + " levels");
+        }
+        // An empty element has no end event.
+        if (!isEmpty) {
+            ++depth;
+        }
+        xercesc::XercesDOMParser::startElement(decl, urlId, prefix, attrs, attrCount, isEmpty,
+                                               isRoot);
+    }
+
+    void endElement(const xercesc::XMLElementDecl& decl, const unsigned int urlId,
+                    const bool isRoot, const XMLCh* const prefix) override {
+        --depth;
+        xercesc::XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+    }
+
 private:
     XMLSize_t expanded = 0;
+    std::size_t depth = 0;
 };
 
 // Recoverable errors end the parse too: an entity reference that is not declared would

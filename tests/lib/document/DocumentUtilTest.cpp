@@ -245,5 +245,39 @@ TEST_F(DocumentUtilTest, RefusesUndeclaredEntitiesAndRunawayExpansion) {
     EXPECT_EQ(text(document->getDocumentElement()), std::string(100000, 'x') + "Caf\xC3\xA9&");
 }
 
+std::string nested(std::size_t depth, const std::string& inner) {
+    std::string xml;
+    for (std::size_t i = 0; i < depth; ++i) {
+        xml += "<d>";
+    }
+    xml += inner;
+    for (std::size_t i = 0; i < depth; ++i) {
+        xml += "</d>";
+    }
+    return xml;
+}
+
+// A page nested too deep for the walks over its tree is refused while it is read; one at the
+// limit, even with empty elements at the bottom, is read and written.
+TEST_F(DocumentUtilTest, RefusesElementsNestedTooDeep) {
+    for (const std::size_t depth : {std::size_t{1001}, std::size_t{55000}}) {
+        SCOPED_TRACE(depth);
+        try {
+            parse(nested(depth, "text"));
+            ADD_FAILURE() << "no error";
+        } catch (const XmlParseError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("in" + std::to_string(count) + ".xml:1:"), std::string::npos)
+                << message;
+            EXPECT_NE(message.find("elements nested deeper than 1000 levels"), std::string::npos)
+                << message;
+        }
+    }
+
+    DocumentPtr document = parse(nested(999, "<e/><e/>"));
+    EXPECT_EQ(written(document.get()),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + nested(999, "<e/><e/>") + "\n");
+}
+
 }  // namespace
 }  // namespace dunmerrow::lib::document

@@ -287,5 +287,38 @@ TEST(XmlProcDriverTest, CommandLineProgramExitStatus) {
     EXPECT_EQ(WEXITSTATUS(failed), 1);
 }
 
+// A page nested deeper than the builder's walks can go ends the run with an error naming the
+// page, not with a crash.
+TEST(XmlProcDriverTest, DeeplyNestedPageFailsTheRun) {
+    test::TempDir dir;
+    fs::create_directories(dir.path() / "in");
+    fs::create_directories(dir.path() / "out");
+    std::string page = "<html>";
+    for (int i = 0; i < 55000; ++i) {
+        page += "<div>";
+    }
+    page += "<h1>Deep</h1>";
+    for (int i = 0; i < 55000; ++i) {
+        page += "</div>";
+    }
+    writeFile(dir.path() / "in" / "deep.html", page + "</html>");
+    const fs::path errors = dir.path() / "err.txt";
+
+    std::string command = "'";
+    command += CONTENTS_BUILDER;
+    command += "' '" + (dir.path() / "in").string() + "' '" + (dir.path() / "out").string();
+    command += "' >/dev/null 2>'" + errors.string() + "'";
+
+    const int status = std::system(command.c_str());
+
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string message = readFile(errors);
+    EXPECT_NE(message.find("deep.html:1:"), std::string::npos) << message;
+    EXPECT_NE(message.find("elements nested deeper than 1000 levels"), std::string::npos)
+        << message;
+    EXPECT_TRUE(namesIn(dir.path() / "out").empty());
+}
+
 }  // namespace
 }  // namespace dunmerrow::lib::ui::reader::preprocess
