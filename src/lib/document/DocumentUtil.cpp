@@ -109,10 +109,8 @@ public:
                 getScanner()->getLocator(),
                 "elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) + " levels");
         }
-        // An empty element has no end event.
-        if (!isEmpty) {
-            ++depth;
-        }
+        // Every element, empty ones too, has its end event.
+        ++depth;
         xercesc::XercesDOMParser::startElement(decl, urlId, prefix, attrs, attrCount, isEmpty,
                                                isRoot);
     }

@@ -258,7 +258,8 @@ std::string nested(std::size_t depth, const std::string& inner) {
 }
 
 // A page nested too deep for the walks over its tree is refused while it is read; one at the
-// limit, even with empty elements at the bottom, is read and written.
+// limit, even after many empty elements or with empty elements at the bottom, is read and
+// written.
 TEST_F(DocumentUtilTest, RefusesElementsNestedTooDeep) {
     for (const std::size_t depth : {std::size_t{1001}, std::size_t{55000}}) {
         SCOPED_TRACE(depth);
@@ -273,6 +274,13 @@ TEST_F(DocumentUtilTest, RefusesElementsNestedTooDeep) {
                 << message;
         }
     }
+
+    // Many empty elements side by side stay at their one level.
+    std::string empties;
+    for (int i = 0; i < 2000; ++i) {
+        empties += "<br/>";
+    }
+    EXPECT_NO_THROW(parse("<p>" + empties + nested(999, "x") + "</p>"));
 
     DocumentPtr document = parse(nested(999, "<e/><e/>"));
     EXPECT_EQ(written(document.get()),
