@@ -10,7 +10,6 @@
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLEntityDecl.hpp>
-#include <xercesc/framework/XMLValidityCodes.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -71,25 +70,8 @@ constexpr std::size_t MAX_ELEMENT_DEPTH = 1000;
 
 // Counts the text each entity reference expands to and refuses the document past the cap.
 // Refuses elements nested deeper than MAX_ELEMENT_DEPTH.
-// With a document type, the parser runs its validator only to hear of undeclared entities (the
-// DTD is never read, so "&nbsp;" and the like are undeclared); other validity errors are
-// ignored, as a non-validating parser does.
 class ExpansionCappedParser : public xercesc::XercesDOMParser {
 public:
-    void error(const unsigned int code, const XMLCh* const domain,
-               const xercesc::XMLErrorReporter::ErrTypes type, const XMLCh* const text,
-               const XMLCh* const systemId, const XMLCh* const publicId, const XMLFileLoc line,
-               const XMLFileLoc column) override {
-        if (xercesc::XMLString::equals(domain, xercesc::XMLUni::fgValidityDomain)) {
-            if (code == xercesc::XMLValid::VC_EntityNotFound) {
-                throw XmlParseError(XercesPlatform::position(systemId, line, column) +
-                                    XercesPlatform::toUtf8(text));
-            }
-            return;
-        }
-        xercesc::XercesDOMParser::error(code, domain, type, text, systemId, publicId, line, column);
-    }
-
     void startEntityReference(const xercesc::XMLEntityDecl& entity) override {
         expanded += entity.getValueLen();
         if (expanded > MAX_ENTITY_EXPANSION) {
@@ -144,7 +126,6 @@ DocumentPtr DocumentUtil::parseFileToDoc(const std::filesystem::path& file) {
     StrictErrorHandler errors;
     ExpansionCappedParser parser;
     XercesPlatform::configure(parser, resolver);
-    parser.setValidationScheme(xercesc::XercesDOMParser::Val_Auto);
     parser.setErrorHandler(&errors);
 
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(content.data()),

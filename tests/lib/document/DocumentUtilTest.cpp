@@ -187,13 +187,9 @@ TEST_F(DocumentUtilTest, ParsesOfflineWithoutExpandingExternalEntities) {
     EXPECT_TRUE(server.requests().empty());
 }
 
-// A page that would lose text or grow without bound is refused, naming the file and line:
-// an undeclared entity (the XHTML DTD that declares "nbsp" and the like is never read), and
-// entity references expanding to more than the cap, directly or through nested entities.
+// A page that would grow without bound is refused, naming the file and line: entity
+// references expanding to more than the cap, directly or through nested entities.
 TEST_F(DocumentUtilTest, RefusesUndeclaredEntitiesAndRunawayExpansion) {
-    const std::string xhtml =
-        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n";
     std::string thousandRefs;
     for (int i = 0; i < 1000; ++i) {
         thousandRefs += "&big;";
@@ -209,12 +205,6 @@ TEST_F(DocumentUtilTest, RefusesUndeclaredEntitiesAndRunawayExpansion) {
         std::vector<std::string> messageParts;
     };
     const std::vector<Case> cases = {
-        {"XHTML entity in an XHTML page",
-         xhtml + "<html>\n<h1>Caf&eacute;</h1></html>",
-         {":3:", "eacute"}},
-        {"XHTML entity with an internal subset",
-         "<!DOCTYPE html SYSTEM \"x.dtd\" [<!ENTITY ok \"y\">]>\n<html>&ok;\n&nbsp;</html>",
-         {":3:", "nbsp"}},
         {"entity without a document type", "<html>&copy;</html>", {":1:", "copy"}},
         {"one long entity referenced many times",
          "<!DOCTYPE p [" + big + "]>\n<p>" + thousandRefs + "</p>",

@@ -188,14 +188,6 @@ TEST(XmlProcDriverTest, FailuresEndTheRunWithStatusOne) {
          {IN, OUT},
          "heading[h1] in file[p.html] is only white space",
          {}},
-        {"named XHTML entity",
-         {{"p.html",
-           "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
-           "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n<html>\n<h1>Caf&eacute;</h1></"
-           "html>"}},
-         {IN, OUT},
-         "p.html:3:",
-         {}},
         {"duplicate named anchor",
          {{"a.html", "<html><a name='X'/></html>"}, {"b.html", "<html><a name='X'/></html>"}},
          {IN, OUT},
