@@ -9,8 +9,11 @@
 #include <xercesc/dom/DOMText.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLEntityDecl.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <cerrno>
@@ -56,6 +59,62 @@ std::string doctypeText(const xercesc::DOMDocumentType* doctype) {
     return {};
 }
 
+// Most characters that the references to internal entities of one document may expand to, so
+// that a small file cannot grow into gigabytes by referencing a long entity over and over.
+constexpr XMLSize_t MAX_ENTITY_EXPANSION = 1000000;
+
+// Deepest nesting of elements a document may have. The walks over a document's tree (the
+// heading parser's, the serializer's) recurse once per level, so a page nested tens of thousands
+// of levels deep would overflow the stack; it is refused while it is read instead.
+constexpr std::size_t MAX_ELEMENT_DEPTH = 1000;
+
+// Counts the text each entity reference expands to and refuses the document past the cap.
+// Refuses elements nested deeper than MAX_ELEMENT_DEPTH.
+class ExpansionCappedParser : public xercesc::XercesDOMParser {
+public:
+    void startEntityReference(const xercesc::XMLEntityDecl& entity) override {
+        expanded += entity.getValueLen();
+        if (expanded > MAX_ENTITY_EXPANSION) {
+            throw XercesPlatform::errorAt(getScanner()->getLocator(),
+                                          "entity references expand to more than " +
+                                              std::to_string(MAX_ENTITY_EXPANSION) + " characters");
+        }
+        xercesc::XercesDOMParser::startEntityReference(entity);
+    }
+
+    void startElement(const xercesc::XMLElementDecl& decl, const unsigned int urlId,
+                      const XMLCh* const prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attrs,
+                      const XMLSize_t attrCount, const bool isEmpty, const bool isRoot) override {
+        if (depth + 1 > MAX_ELEMENT_DEPTH) {
+            throw XercesPlatform::errorAt(
+                getScanner()->getLocator(),
+                "elements nested deeper than " + std::to_string(MAX_ELEMENT_DEPTH) + " levels");
+        }
+        // Every element, empty ones too, has its end event.
+        ++depth;
+        xercesc::XercesDOMParser::startElement(decl, urlId, prefix, attrs, attrCount, isEmpty,
+                                               isRoot);
+    }
+
+    void endElement(const xercesc::XMLElementDecl& decl, const unsigned int urlId,
+                    const bool isRoot, const XMLCh* const prefix) override {
+        --depth;
+        xercesc::XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+    }
+
+private:
+    XMLSize_t expanded = 0;
+    std::size_t depth = 0;
+};
+
+// Recoverable errors end the parse too: an entity reference that is not declared would
+// otherwise drop its text without a word.
+class StrictErrorHandler : public XmlErrorHandler {
+public:
+    void error(const xercesc::SAXParseException& error) override { fatalError(error); }
+};
+
 }  // namespace
 
 DocumentPtr DocumentUtil::parseFileToDoc(const std::filesystem::path& file) {
@@ -64,8 +123,8 @@ DocumentPtr DocumentUtil::parseFileToDoc(const std::filesystem::path& file) {
     const std::u16string systemId = XercesPlatform::toXml(file.string());
 
     OfflineEntityResolver resolver;
-    XmlErrorHandler errors;
-    xercesc::XercesDOMParser parser;
+    StrictErrorHandler errors;
+    ExpansionCappedParser parser;
     XercesPlatform::configure(parser, resolver);
     parser.setErrorHandler(&errors);
 

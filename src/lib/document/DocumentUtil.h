@@ -29,7 +29,10 @@ public:
     DocumentUtil() = delete;
 
     // The document of a well-formed XML file (no validation, entity references expanded).
-    // IoError when the file cannot be read, XmlParseError when it is not well-formed.
+    // IoError when the file cannot be read; XmlParseError, naming the file and line, when it is
+    // not well-formed, references an entity that is not declared (outside a DTD), or its entity
+    // references expand to more than a million characters, or elements are nested more than 1000
+    // deep.
     static DocumentPtr parseFileToDoc(const std::filesystem::path& file);
 
     // Appends to `element` a new element `name` (no namespace) holding an empty text node, so

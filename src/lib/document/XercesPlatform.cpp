@@ -1,11 +1,12 @@
 #include "lib/document/XercesPlatform.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
@@ -40,6 +41,26 @@ xercesc::SecurityManager& securityManager() {
 }
 
 const char UTF8_NAME[] = "UTF-8";
+
+// The program's own data files need no document type; refusing one keeps internal entities,
+// and so any expansion of them, out of these files altogether.
+class NoDoctypeReader : public xercesc::SAX2XMLReaderImpl {
+public:
+    explicit NoDoctypeReader(std::string_view systemId) : systemId(systemId) {
+        // The scanner reports the document type only while a lexical handler is set.
+        setLexicalHandler(&lexical);
+    }
+
+    void doctypeDecl(const xercesc::DTDElementDecl& /*elemDecl*/, const XMLCh* const /*publicId*/,
+                     const XMLCh* const /*systemId*/, const bool /*hasIntSubset*/,
+                     const bool /*hasExtSubset*/) override {
+        throw XmlParseError(systemId + ": DOCTYPE not allowed in a data file");
+    }
+
+private:
+    std::string systemId;
+    xercesc::DefaultHandler lexical;
+};
 
 }  // namespace
 
@@ -124,7 +145,7 @@ void XercesPlatform::parseSax(const std::filesystem::path& file, std::string_vie
 
     OfflineEntityResolver resolver;
     XmlErrorHandler errors;
-    std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+    auto reader = std::make_unique<NoDoctypeReader>(systemId);
     configure(*reader, resolver);
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&errors);

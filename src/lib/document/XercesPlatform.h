@@ -42,7 +42,8 @@ public:
     static void configure(xercesc::XercesDOMParser& parser, xercesc::EntityResolver& resolver);
 
     // Parses a file offline with SAX2 into the handler. IoError when the file cannot be read;
-    // XmlParseError, naming the system id, when it is not well-formed or the handler fails.
+    // XmlParseError, naming the system id, when it is not well-formed, holds a DOCTYPE or the
+    // handler fails.
     static void parseSax(const std::filesystem::path& file, std::string_view systemId,
                          xercesc::ContentHandler& handler);
 

@@ -187,5 +187,95 @@ TEST_F(DocumentUtilTest, ParsesOfflineWithoutExpandingExternalEntities) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+// A page that would grow without bound is refused, naming the file and line: entity
+// references expanding to more than the cap, directly or through nested entities.
+TEST_F(DocumentUtilTest, RefusesUndeclaredEntitiesAndRunawayExpansion) {
+    std::string thousandRefs;
+    for (int i = 0; i < 1000; ++i) {
+        thousandRefs += "&big;";
+    }
+    std::string tenRefs;
+    for (int i = 0; i < 10; ++i) {
+        tenRefs += "&big;";
+    }
+    const std::string big = "<!ENTITY big \"" + std::string(10000, 'x') + "\">";
+    struct Case {
+        const char* label;
+        std::string xml;
+        std::vector<std::string> messageParts;
+    };
+    const std::vector<Case> cases = {
+        {"entity without a document type", "<html>&copy;</html>", {":1:", "copy"}},
+        {"one long entity referenced many times",
+         "<!DOCTYPE p [" + big + "]>\n<p>" + thousandRefs + "</p>",
+         {":2:", "expand to more than 1000000 characters"}},
+        {"nested references",
+         "<!DOCTYPE p [" + big + "<!ENTITY ten \"" + tenRefs + "\">]>\n<p>\n" +
+             std::string("&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;&ten;") + "</p>",
+         {":3:", "expand to more than 1000000 characters"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            parse(c.xml);
+            ADD_FAILURE() << "no error";
+        } catch (const XmlParseError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("in" + std::to_string(count) + ".xml:"), std::string::npos)
+                << message;
+            for (const std::string& part : c.messageParts) {
+                EXPECT_NE(message.find(part), std::string::npos) << message;
+            }
+        }
+    }
+
+    // Below the cap, entities and character references still expand.
+    DocumentPtr document =
+        parse("<!DOCTYPE p [" + big + "]>\n<p>" + tenRefs + "Caf&#233;&amp;</p>");
+    EXPECT_EQ(text(document->getDocumentElement()), std::string(100000, 'x') + "Caf\xC3\xA9&");
+}
+
+std::string nested(std::size_t depth, const std::string& inner) {
+    std::string xml;
+    for (std::size_t i = 0; i < depth; ++i) {
+        xml += "<d>";
+    }
+    xml += inner;
+    for (std::size_t i = 0; i < depth; ++i) {
+        xml += "</d>";
+    }
+    return xml;
+}
+
+// A page nested too deep for the walks over its tree is refused while it is read; one at the
+// limit, even after many empty elements or with empty elements at the bottom, is read and
+// written.
+TEST_F(DocumentUtilTest, RefusesElementsNestedTooDeep) {
+    for (const std::size_t depth : {std::size_t{1001}, std::size_t{55000}}) {
+        SCOPED_TRACE(depth);
+        try {
+            parse(nested(depth, "text"));
+            ADD_FAILURE() << "no error";
+        } catch (const XmlParseError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("in" + std::to_string(count) + ".xml:1:"), std::string::npos)
+                << message;
+            EXPECT_NE(message.find("elements nested deeper than 1000 levels"), std::string::npos)
+                << message;
+        }
+    }
+
+    // Many empty elements side by side stay at their one level.
+    std::string empties;
+    for (int i = 0; i < 2000; ++i) {
+        empties += "<br/>";
+    }
+    EXPECT_NO_THROW(parse("<p>" + empties + nested(999, "x") + "</p>"));
+
+    DocumentPtr document = parse(nested(999, "<e/><e/>"));
+    EXPECT_EQ(written(document.get()),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + nested(999, "<e/><e/>") + "\n");
+}
+
 }  // namespace
 }  // namespace dunmerrow::lib::document

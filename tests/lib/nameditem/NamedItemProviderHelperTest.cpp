@@ -325,23 +325,66 @@ TEST_F(NamedItemProviderHelperTest, ReadErrorsNameFileLineAndColumn) {
     }
 }
 
-// Entities that point at a file or an address, and an external DTD, are never read.
-TEST_F(NamedItemProviderHelperTest, DataFileEntitiesStayOffline) {
+// Data files and rule files need no document type: one is refused before any entity of it
+// is read or expanded, so files and addresses it names stay unread and an entity referenced
+// over and over cannot blow up the file.
+TEST_F(NamedItemProviderHelperTest, DocumentTypeIsRefusedInDataAndRuleFiles) {
     test::LocalHttpServer server;
     server.respond(200, "FROM-THE-NETWORK");
     writeFile(dir.path() / "secret.txt", "SECRET");
-    const std::string file = data(
-        "entities.xml", "<!DOCTYPE entries SYSTEM \"" + server.url("/entries.dtd") +
-                            "\" [\n<!ENTITY file SYSTEM \"" + (dir.path() / "secret.txt").string() +
-                            "\">\n<!ENTITY remote SYSTEM \"" + server.url("/e") +
-                            "\">\n<!ENTITY local \"L\">\n]>\n"
-                            "<entries><entry><name>a</name>"
-                            "<value>[&file;][&remote;][&local;]</value></entry></entries>");
+    const std::string first = "<entries><entry><name>a</name><value>[&big;]</value></entry>";
+    std::string manyReferences;
+    for (int i = 0; i < 1000; ++i) {
+        manyReferences += "&big;";
+    }
+    const std::string external =
+        "<!DOCTYPE entries SYSTEM \"" + server.url("/entries.dtd") +
+        "\" [\n<!ENTITY file SYSTEM \"" + (dir.path() / "secret.txt").string() +
+        "\">\n<!ENTITY remote SYSTEM \"" + server.url("/e") +
+        "\">\n]>\n<entries><entry><name>a</name><value>[&file;][&remote;]</value>" +
+        "</entry></entries>";
+    const std::string expansion = "<!DOCTYPE entries [<!ENTITY big \"" + std::string(10000, 'x') +
+                                  "\">]>\n" + first + "<entry><name>b</name><value>" +
+                                  manyReferences + "</value></entry></entries>";
+    const std::string bare = "<!DOCTYPE entries>\n<entries/>";
 
-    NamedItemProviderHelper provider(rules(), file, registry);
-
-    EXPECT_EQ(entry(provider, "a")->value(), "[][][L]");
+    struct Case {
+        const char* label;
+        fs::path rules;
+        std::string data;
+        std::string file;
+    };
+    const fs::path doctypeRules = dir.path() / "doctype-rules.xml";
+    std::string ruleText = RULES;
+    ruleText.insert(ruleText.find("<digester-rules>"), "<!DOCTYPE digester-rules>\n");
+    writeFile(doctypeRules, ruleText);
+    const std::string good = data("good.xml", "<entries/>");
+    const std::vector<Case> cases = {
+        {"external entities", rules(), data("external.xml", external), "external.xml"},
+        {"one entity referenced many times", rules(), data("expansion.xml", expansion),
+         "expansion.xml"},
+        {"bare document type", rules(), data("bare.xml", bare), "bare.xml"},
+        {"rule file", doctypeRules, good, "doctype-rules.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            NamedItemProviderHelper provider(c.rules, c.data, registry);
+            ADD_FAILURE() << "no error";
+        } catch (const XmlParseError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.file), std::string::npos) << message;
+            EXPECT_NE(message.find("DOCTYPE"), std::string::npos) << message;
+        }
+    }
     EXPECT_TRUE(server.requests().empty());
+
+    // The same content without its document type is read.
+    NamedItemProviderHelper provider(
+        rules(),
+        data("plain.xml", "<entries><entry><name>a</name><value>v</value></entry></entries>"),
+        registry);
+    EXPECT_EQ(entry(provider, "a")->value(), "v");
 }
 
 }  // namespace

@@ -150,6 +150,11 @@ TEST(XmlProcDriverTest, FailuresEndTheRunWithStatusOne) {
          {(dir.path() / "none").string(), OUT},
          "Input directory does not exist",
          {}},
+        {"missing input with the output below it",
+         {},
+         {(dir.path() / "none").string(), (dir.path() / "none" / "out").string()},
+         "Input directory does not exist",
+         {}},
         {"missing output",
          {},
          {IN, (dir.path() / "none").string()},
@@ -171,6 +176,17 @@ TEST(XmlProcDriverTest, FailuresEndTheRunWithStatusOne) {
          {{"p.html", "<html><h1>?!</h1></html>"}},
          {IN, OUT},
          "IllegalArgumentError: anchorName",
+         {}},
+        {"heading whose first text is white space",
+         {{"p.html", "<html><h1>A</h1><h2>\n  <em>Details</em></h2></html>"}},
+         {IN, OUT},
+         "IllegalArgumentError: headingText: first text of heading[h2] in file[p.html] is only "
+         "white space",
+         {}},
+        {"top-level heading of a single space",
+         {{"p.html", "<html><h1> </h1></html>"}},
+         {IN, OUT},
+         "heading[h1] in file[p.html] is only white space",
          {}},
         {"duplicate named anchor",
          {{"a.html", "<html><a name='X'/></html>"}, {"b.html", "<html><a name='X'/></html>"}},
@@ -261,6 +277,39 @@ TEST(XmlProcDriverTest, CommandLineProgramExitStatus) {
     EXPECT_TRUE(fs::exists(dir.path() / "out" / "contentHeadings.xml"));
     ASSERT_TRUE(WIFEXITED(failed));
     EXPECT_EQ(WEXITSTATUS(failed), 1);
+}
+
+// A page nested deeper than the builder's walks can go ends the run with an error naming the
+// page, not with a crash.
+TEST(XmlProcDriverTest, DeeplyNestedPageFailsTheRun) {
+    test::TempDir dir;
+    fs::create_directories(dir.path() / "in");
+    fs::create_directories(dir.path() / "out");
+    std::string page = "<html>";
+    for (int i = 0; i < 55000; ++i) {
+        page += "<div>";
+    }
+    page += "<h1>Deep</h1>";
+    for (int i = 0; i < 55000; ++i) {
+        page += "</div>";
+    }
+    writeFile(dir.path() / "in" / "deep.html", page + "</html>");
+    const fs::path errors = dir.path() / "err.txt";
+
+    std::string command = "'";
+    command += CONTENTS_BUILDER;
+    command += "' '" + (dir.path() / "in").string() + "' '" + (dir.path() / "out").string();
+    command += "' >/dev/null 2>'" + errors.string() + "'";
+
+    const int status = std::system(command.c_str());
+
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string message = readFile(errors);
+    EXPECT_NE(message.find("deep.html:1:"), std::string::npos) << message;
+    EXPECT_NE(message.find("elements nested deeper than 1000 levels"), std::string::npos)
+        << message;
+    EXPECT_TRUE(namesIn(dir.path() / "out").empty());
 }
 
 }  // namespace

@@ -71,6 +71,17 @@ std::optional<std::string> firstText(const xercesc::DOMElement* element) {
     return std::nullopt;
 }
 
+// True when the text holds nothing but characters up to U+0020, which the contents reader
+// trims away.
+bool isBlank(const std::string& text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) > 0x20) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string attribute(const xercesc::DOMElement* element, const char* name) {
     return XercesPlatform::toUtf8(element->getAttribute(XercesPlatform::toXml(name).c_str()));
 }
@@ -167,6 +178,12 @@ ContentHeading* HtmlHeadingParser::createAnchor(xercesc::DOMElement* element,
     const std::optional<std::string> headingText = firstText(element);
     if (!headingText) {
         return currentHeading;
+    }
+    if (isBlank(*headingText)) {
+        // The contents reader would reject an empty heading text.
+        throw util::IllegalArgumentError("headingText: first text of heading[" +
+                                         XercesPlatform::toUtf8(element->getNodeName()) +
+                                         "] in file[" + fileName + "] is only white space");
     }
     const std::string anchorText = convertHeadingToAnchor(*headingText);
     log("createAnchor: headingText[" + *headingText + "]");

@@ -69,6 +69,11 @@ void XmlProcDriver::processDirectory(const std::string& inputDirName,
     if (inputKey == outputKey) {
         throw util::IllegalArgumentError("Directories not unique");
     }
+    // A missing input folder is named as such, even when the output name lies below it.
+    std::error_code error;
+    if (!fs::is_directory(fs::path(inputDirName), error)) {
+        throw util::IllegalArgumentError("Input directory does not exist");
+    }
     if (isInside(outputKey, inputKey)) {
         throw util::IllegalArgumentError("Output directory lies inside input directory");
     }
