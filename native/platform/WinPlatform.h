@@ -91,6 +91,8 @@ typedef struct {
 
 /* Keyboard hook lParam: set for a key release. */
 #define KF_TRANSITION_UP 0x80000000u
+/* Keyboard hook lParam: set for a key that was already down (a repeat while held). */
+#define KF_REPEAT 0x40000000u
 
 #define ERROR_SUCCESS 0u
 #define ERROR_ACCESS_DENIED 5u
