@@ -117,7 +117,9 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
 /* Only SPI_GETSCREENSAVERRUNNING: fills the BOOL at pvParam. */
 BOOL SystemParametersInfoA(UINT action, UINT param, void* pvParam, UINT winIni);
 
-/* dwTime: GetTickCount() value of the last keyboard or mouse input on the display. */
+/* dwTime: GetTickCount() value of the last keyboard or mouse input on the display: the
+ * devices' own events (through the hooks, installed at the first call), never a program
+ * resetting the screen saver. */
 BOOL GetLastInputInfo(LASTINPUTINFO* info);
 
 /* WH_KEYBOARD and WH_MOUSE for the whole display (threadId 0); the procedures run on a
