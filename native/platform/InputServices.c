@@ -100,7 +100,9 @@ BOOL GetLastInputInfo(LASTINPUTINFO* info) {
         return FALSE;
     }
     BOOL ok = FALSE;
-    if (x->hasScreenSaver) {
+    if (!x->hasScreenSaver) {
+        mrvSetLastError(ERROR_NOT_SUPPORTED);
+    } else {
         if (!deviceWatchTried) {
             deviceWatchTried = 1;
             startDeviceWatch();
@@ -118,6 +120,16 @@ BOOL GetLastInputInfo(LASTINPUTINFO* info) {
     }
     mrvSharedUnlock();
     return ok;
+}
+
+BOOL mrvLastInputServiceAvailable(void) {
+    MrvShared* x = mrvSharedLock();
+    if (x == NULL) {
+        return TRUE;
+    }
+    BOOL available = x->hasScreenSaver ? TRUE : FALSE;
+    mrvSharedUnlock();
+    return available;
 }
 
 BOOL SystemParametersInfoA(UINT action, UINT param, void* pvParam, UINT winIni) {

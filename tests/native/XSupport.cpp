@@ -1,6 +1,7 @@
 #include "XSupport.h"
 
 #include <X11/Xatom.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,6 +171,12 @@ void ChildProcess::closeInput() {
     if (input_ >= 0) {
         close(input_);
         input_ = -1;
+    }
+}
+
+void ChildProcess::terminate() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
     }
 }
 

@@ -51,6 +51,8 @@ public:
     std::optional<std::string> readLine();
     std::vector<std::string> readAll();
     void closeInput();
+    // Asks the process to end (SIGTERM); wait() then collects it.
+    void terminate();
     // Exit status, or 128 + signal.
     int wait();
 
