@@ -4,7 +4,6 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "NativeLibrary.h"
@@ -26,22 +25,6 @@ void waitForNextSecond(std::int64_t stamp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
-
-// A key held down through xdotool, released again even when the test fails half-way.
-class HeldKey {
-public:
-    explicit HeldKey(std::string key)
-        : key_(std::move(key)), pressed_(xdotool("keydown " + key_)) {}
-    ~HeldKey() { xdotool("keyup " + key_); }
-    HeldKey(const HeldKey&) = delete;
-    HeldKey& operator=(const HeldKey&) = delete;
-
-    bool pressed() const { return pressed_; }
-
-private:
-    std::string key_;
-    bool pressed_;
-};
 
 class HookBuildTest : public testing::Test {
 protected:
@@ -70,19 +53,6 @@ TEST_F(HookBuildTest, MovementCountsAndClicksInPlaceDoNot) {
 
     ASSERT_TRUE(xdotool("mousemove 310 200"));
     EXPECT_TRUE(waitUntil([&] { return library.getLastInputTime() != stamp; }));
-}
-
-TEST_F(HookBuildTest, HeldKeyCountsWhileHeld) {
-    NativeLibrary library("Felspar");
-    std::int64_t before = library.getLastInputTime();
-    HeldKey key("shift");
-    ASSERT_TRUE(key.pressed());
-    ASSERT_TRUE(waitUntil([&] { return library.getLastInputTime() != before; }));
-    // The press is counted; the key is still down, so the stamp must keep moving.
-    std::int64_t atPress = library.getLastInputTime();
-    EXPECT_TRUE(
-        waitUntil([&] { return library.getLastInputTime() != atPress; }, std::chrono::seconds(3)))
-        << "a held key stopped counting after its press";
 }
 
 TEST_F(HookBuildTest, InputsWithinOneSecondGiveOneStamp) {

@@ -49,6 +49,19 @@ TEST_P(NativeLibraryTest, KeyPressChangesTheStampAndNoInputKeepsIt) {
     EXPECT_EQ(afterKey, library().getLastInputTime());
 }
 
+// Key presses, releases and auto-repeats count alike: a held key is input while held.
+TEST_P(NativeLibraryTest, HeldKeyCountsWhileHeld) {
+    std::int64_t before = library().getLastInputTime();
+    dunmerrow::test::HeldKey key("shift");
+    ASSERT_TRUE(key.pressed());
+    ASSERT_TRUE(waitUntil([&] { return library().getLastInputTime() != before; }));
+    // The press is counted; the key is still down, so the stamp must keep moving.
+    std::int64_t atPress = library().getLastInputTime();
+    EXPECT_TRUE(
+        waitUntil([&] { return library().getLastInputTime() != atPress; }, std::chrono::seconds(3)))
+        << "a held key stopped counting after its press";
+}
+
 // What a video player does to keep the screen on is not the user's input.
 TEST_P(NativeLibraryTest, ScreenSaverResetIsNotInput) {
     std::int64_t first = library().getLastInputTime();

@@ -15,6 +15,7 @@
 #include <map>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -27,6 +28,12 @@ bool haveDisplay() {
 
 bool xdotool(const std::string& arguments) {
     return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+HeldKey::HeldKey(std::string key) : key_(std::move(key)), pressed_(xdotool("keydown " + key_)) {}
+
+HeldKey::~HeldKey() {
+    xdotool("keyup " + key_);
 }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
