@@ -36,6 +36,7 @@ MRV_API int32_t mrvIsScreenSaverRunning(MrvEnv* env, MrvClass cls)
 MRV_API void inputmonitorInit(void);
 MRV_API void inputmonitorShutdown(void);
 MRV_API int32_t inputmonitorGetLastInputTime(void);
+MRV_API int32_t inputmonitorAvailable(void);
 
 static HINSTANCE moduleInstance;
 
@@ -196,6 +197,11 @@ int32_t inputmonitorGetLastInputTime(void) {
     return atomic_load_explicit(&sharedLastInputTime, memory_order_relaxed);
 }
 
+/* The hooks need no service of the system. */
+int32_t inputmonitorAvailable(void) {
+    return 1;
+}
+
 #else
 
 /* The system keeps the time of the last input; there is nothing to start or stop. */
@@ -207,6 +213,11 @@ void inputmonitorInit(void) {
 
 void inputmonitorShutdown(void) {
     noMonitor();
+}
+
+/* Without the system's last-input service the hook build must serve instead. */
+int32_t inputmonitorAvailable(void) {
+    return mrvLastInputServiceAvailable() ? 1 : 0;
 }
 
 int32_t inputmonitorGetLastInputTime(void) {

@@ -39,6 +39,8 @@ typedef void (*MrvSetWindowNameOnTopFn)(MrvEnv*, MrvClass, MrvString);
 /* Plain exports of the input monitor. */
 typedef void (*MrvInputMonitorFn)(void);
 typedef int32_t (*MrvInputMonitorGetLastInputTimeFn)(void);
+/* "inputmonitorAvailable": 0 when this build cannot count input on the display. */
+typedef int32_t (*MrvInputMonitorAvailableFn)(void);
 
 #ifdef __cplusplus
 }

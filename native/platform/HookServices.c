@@ -1,7 +1,9 @@
 /* Display-wide keyboard and mouse hooks: XInput 2 raw events read on a watcher thread
  * and handed to the installed hook procedures. Pointer moves that raise no raw event
  * (absolute moves through XTEST, warps) are found by reading the pointer position
- * whenever the thread has waited POINTER_POLL_MS without events. */
+ * whenever the thread has waited POINTER_POLL_MS without events. Raw key events carry no
+ * auto-repeats, so at the same moments a key found down in the keyboard state is handed
+ * to the keyboard hooks as a repeat: a held key counts as input while it is held. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -93,6 +95,19 @@ static void dispatchMouse(Watcher* w, WPARAM message) {
     callFrom(WH_MOUSE, MAX_HOOKS, HC_ACTION, message, (LPARAM)&data);
 }
 
+/* Hands the lowest key found down, if any, to the keyboard hooks as a repeat. */
+static void dispatchHeldKey(Watcher* w) {
+    char keys[32];
+    memset(keys, 0, sizeof keys);
+    XQueryKeymap(w->display, keys);
+    for (int code = 0; code < (int)sizeof keys * 8; ++code) {
+        if ((keys[code / 8] & (1 << (code % 8))) != 0) {
+            callFrom(WH_KEYBOARD, MAX_HOOKS, HC_ACTION, (WPARAM)code, (LPARAM)KF_REPEAT);
+            return;
+        }
+    }
+}
+
 static WPARAM buttonMessage(int button, int pressed) {
     switch (button) {
         case 1:
@@ -155,6 +170,7 @@ static void* watch(void* argument) {
         }
         if (ready == 0) {
             dispatchMouse(w, 0);
+            dispatchHeldKey(w);
             continue;
         }
         if (fds[1].revents != 0 || (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {

@@ -91,9 +91,12 @@ typedef struct {
 
 /* Keyboard hook lParam: set for a key release. */
 #define KF_TRANSITION_UP 0x80000000u
+/* Keyboard hook lParam: set for a key that was already down (a repeat while held). */
+#define KF_REPEAT 0x40000000u
 
 #define ERROR_SUCCESS 0u
 #define ERROR_ACCESS_DENIED 5u
+#define ERROR_NOT_SUPPORTED 50u
 #define ERROR_INVALID_PARAMETER 87u
 #define ERROR_ALREADY_EXISTS 183u
 #define ERROR_DISPLAY_UNAVAILABLE 1400u
@@ -115,8 +118,14 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
 /* Only SPI_GETSCREENSAVERRUNNING: fills the BOOL at pvParam. */
 BOOL SystemParametersInfoA(UINT action, UINT param, void* pvParam, UINT winIni);
 
-/* dwTime: GetTickCount() value of the last keyboard or mouse input on the display. */
+/* dwTime: GetTickCount() value of the last keyboard or mouse input on the display: the
+ * devices' own events (through the hooks, installed at the first call), never a program
+ * resetting the screen saver. Fails with ERROR_NOT_SUPPORTED on a display without the
+ * screen-saver extension. */
 BOOL GetLastInputInfo(LASTINPUTINFO* info);
+
+/* False only when there is a display and it cannot serve GetLastInputInfo. */
+BOOL mrvLastInputServiceAvailable(void);
 
 /* WH_KEYBOARD and WH_MOUSE for the whole display (threadId 0); the procedures run on a
  * watcher thread of the library. */

@@ -65,6 +65,26 @@ TEST(FacadeProcessTest, LoadsOndrakeElseFelspar) {
     }
 }
 
+// Ondrake counts input through the display's screen-saver extension; on a display
+// without it the hook build must serve, or no input would ever be seen.
+TEST(FacadeProcessTest, DisplayWithoutTheLastInputServiceLoadsFelspar) {
+    ChildProcess server({"/usr/bin/Xvfb", "-displayfd", "1", "-extension", "MIT-SCREEN-SAVER",
+                         "-screen", "0", "320x240x24", "-nolisten", "tcp"},
+                        {});
+    auto number = server.readLine();
+    ASSERT_TRUE(number.has_value() && !number->empty()) << "Xvfb did not start";
+    const std::string display = "DISPLAY=:" + *number;
+
+    auto lines = probe({"version", "stamp"}, {display});
+    auto withService = probe({"version"});
+    server.terminate();
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_TRUE(lines[0].ends_with("[98]")) << lines[0];
+    EXPECT_EQ("stamp 0", lines[1]);  // the hooks count from the first reading on
+    ASSERT_EQ(1u, withService.size());
+    EXPECT_TRUE(withService[0].ends_with("[2000]")) << withService[0];
+}
+
 TEST(FacadeProcessTest, NoLibraryFailsEveryCallUntilOneLoads) {
     dunmerrow::test::TempDir empty;
     auto lines = probe({libraryPath(empty.path()), "version", "stamp", "claim:x"});

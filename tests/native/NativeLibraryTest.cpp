@@ -53,6 +53,32 @@ TEST_P(NativeLibraryTest, KeyPressChangesTheStampAndNoInputKeepsIt) {
     EXPECT_EQ(afterKey, library().getLastInputTime());
 }
 
+// Key presses, releases and auto-repeats count alike: a held key is input while held.
+TEST_P(NativeLibraryTest, HeldKeyCountsWhileHeld) {
+    std::int64_t before = library().getLastInputTime();
+    dunmerrow::test::HeldKey key("shift");
+    ASSERT_TRUE(key.pressed());
+    ASSERT_TRUE(waitUntil([&] { return library().getLastInputTime() != before; }));
+    // The press is counted; the key is still down, so the stamp must keep moving.
+    std::int64_t atPress = library().getLastInputTime();
+    EXPECT_TRUE(
+        waitUntil([&] { return library().getLastInputTime() != atPress; }, std::chrono::seconds(3)))
+        << "a held key stopped counting after its press";
+}
+
+// What a video player does to keep the screen on is not the user's input.
+TEST_P(NativeLibraryTest, ScreenSaverResetIsNotInput) {
+    std::int64_t first = library().getLastInputTime();
+    // Either build's stamp would show a reset counted as input after a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    ASSERT_EQ(0, std::system("xset s reset"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(first, library().getLastInputTime());
+
+    ASSERT_TRUE(xdotool("key shift"));
+    EXPECT_TRUE(waitUntil([&] { return library().getLastInputTime() != first; }));
+}
+
 TEST_P(NativeLibraryTest, ScreenSaverStateFollowsTheServer) {
     ASSERT_EQ(0, library().isScreenSaverRunning());
     ASSERT_EQ(0, std::system("xset s activate"));

@@ -1,6 +1,7 @@
 #include "XSupport.h"
 
 #include <X11/Xatom.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <map>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -26,6 +28,12 @@ bool haveDisplay() {
 
 bool xdotool(const std::string& arguments) {
     return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+HeldKey::HeldKey(std::string key) : key_(std::move(key)), pressed_(xdotool("keydown " + key_)) {}
+
+HeldKey::~HeldKey() {
+    xdotool("keyup " + key_);
 }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
@@ -170,6 +178,12 @@ void ChildProcess::closeInput() {
     if (input_ >= 0) {
         close(input_);
         input_ = -1;
+    }
+}
+
+void ChildProcess::terminate() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
     }
 }
 

@@ -17,6 +17,22 @@ bool haveDisplay();
 // Runs xdotool with the arguments (real X input events); true when it succeeded.
 bool xdotool(const std::string& arguments);
 
+// A key held down through xdotool, released again when this goes (also when a test fails
+// half-way).
+class HeldKey {
+public:
+    explicit HeldKey(std::string key);
+    ~HeldKey();
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+    bool pressed() const { return pressed_; }
+
+private:
+    std::string key_;
+    bool pressed_;
+};
+
 // Polls the condition until it holds or the limit passes; answers whether it held.
 bool waitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds limit = std::chrono::seconds(10));
@@ -51,6 +67,8 @@ public:
     std::optional<std::string> readLine();
     std::vector<std::string> readAll();
     void closeInput();
+    // Asks the process to end (SIGTERM); wait() then collects it.
+    void terminate();
     // Exit status, or 128 + signal.
     int wait();
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -56,13 +57,25 @@ void* loadLibrary() {
     std::string failures;
     for (const char* name : LIBRARY_NAMES) {
         fs::path file = folder / (std::string("lib") + name + ".so");
+        std::string failure;
         if (void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            library.store(handle, std::memory_order_release);
-            return handle;
+            // A build that cannot count input here gives way to the next one; the last
+            // build, and a library without the check, serve as they are.
+            auto available = reinterpret_cast<MrvInputMonitorAvailableFn>(
+                dlsym(handle, "inputmonitorAvailable"));
+            if (name == LIBRARY_NAMES[std::size(LIBRARY_NAMES) - 1] || available == nullptr ||
+                available() != 0) {
+                library.store(handle, std::memory_order_release);
+                return handle;
+            }
+            dlclose(handle);
+            failure = file.string() + ": no last-input service on this display";
+        } else {
+            const char* reason = dlerror();
+            failure = reason != nullptr ? reason : file.string();
         }
-        const char* reason = dlerror();
         failures += failures.empty() ? "" : "; ";
-        failures += reason != nullptr ? reason : file.string();
+        failures += failure;
     }
     throw UnsatisfiedLinkError("No native access library could be loaded: " + failures);
 }

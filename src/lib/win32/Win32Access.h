@@ -7,7 +7,8 @@ namespace dunmerrow::lib::win32 {
 
 // The operations of the native access library. Before the first operation the library is
 // loaded from the executable's folder (the system property "maravane.nativeLibraryPath"
-// names another folder): libOndrake.so, or libFelspar.so when that does not load. Each
+// names another folder): libOndrake.so, or libFelspar.so when that does not load or the
+// display lacks the last-input service Ondrake counts input with. Each
 // operation binds its export at its first call. A library that loads in neither build, or
 // lacks an operation's export, fails that call with UnsatisfiedLinkError; the next call
 // tries again.
