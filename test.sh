@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds, and runs every test with CTest;
-# then builds and runs the core, native and engine tests again under AddressSanitizer+UBSan
-# and under ThreadSanitizer. X11 and widget tests run on a private Xvfb display.
+# then builds and runs every test again under AddressSanitizer+UBSan and the core, native and
+# engine tests under ThreadSanitizer; where clang++ is found, it builds the fuzz targets and runs
+# each for a short while. X11 and widget tests run on a private Xvfb display.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup-env.sh
@@ -19,12 +20,29 @@ ctest_run build/release -j "$jobs" -LE ui
 # Widget tests share one display, where windows of parallel tests would take each other's focus.
 ctest_run build/release -L ui
 
-for sanitizer in address thread; do
-    echo "== $sanitizer sanitizer build"
-    cmake -S . -B "build/$sanitizer" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DMARAVANE_SANITIZER="$sanitizer" -DMARAVANE_GUI=OFF -DMARAVANE_BENCH=OFF >/dev/null
-    cmake --build "build/$sanitizer" -j "$jobs"
-    ctest_run "build/$sanitizer" -j "$jobs" -L 'core|engine|native'
-done
+echo "== address sanitizer build"
+cmake -S . -B build/address -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DMARAVANE_SANITIZER=address -DMARAVANE_GUI=ON -DMARAVANE_BENCH=OFF >/dev/null
+cmake --build build/address -j "$jobs"
+# Leaks are reported except those kept by system libraries.
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+ctest_run build/address -j "$jobs" -LE ui
+ctest_run build/address -L ui
+
+echo "== thread sanitizer build"
+cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DMARAVANE_SANITIZER=thread -DMARAVANE_GUI=OFF -DMARAVANE_BENCH=OFF >/dev/null
+cmake --build build/thread -j "$jobs"
+ctest_run build/thread -j "$jobs" -L 'core|engine|native'
+
+if command -v clang++ >/dev/null; then
+    echo "== fuzz targets (20 s each)"
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DMARAVANE_FUZZ=ON -DMARAVANE_GUI=OFF -DMARAVANE_BENCH=OFF >/dev/null
+    cmake --build build/fuzz -j "$jobs" --target fuzz
+    tools/fuzz-smoke.sh build/fuzz 20
+else
+    echo "== fuzz targets skipped: no clang++"
+fi
 
 echo "== all tests passed"

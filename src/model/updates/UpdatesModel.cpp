@@ -35,7 +35,7 @@ std::string tableText(const lib::util::Properties& properties) {
 }  // namespace
 
 void UpdatesModel::failed(const std::exception& error) {
-    updateProperties_ = lib::util::Properties();
+    answer_ = UpdateAnswer();
     LOG4CPLUS_ERROR(logger(), lib::util::ExceptionHelper::describe(error));
 }
 
@@ -48,29 +48,27 @@ std::string UpdatesModel::getUpdatesUrl() {
 }
 
 std::string UpdatesModel::getCurrentVersion() const {
-    return model_.getAppContext().getApplicationName() + " " +
-           updateProperties_.getProperty(CURRENT_VERSION_KEY, "");
+    return model_.getAppContext().getApplicationName() + " " + answer_.getCurrentVersion();
 }
 
 bool UpdatesModel::getErrorOccured() const {
-    return updateProperties_.empty() || updateProperties_.getProperty(ERROR_TEXT_KEY) ||
-           !updateProperties_.getProperty(RESPONSE_TEXT_KEY);
+    return answer_.getErrorOccured();
 }
 
 std::string UpdatesModel::getErrorText() const {
-    return updateProperties_.getProperty(ERROR_TEXT_KEY, "");
+    return answer_.getErrorText();
 }
 
 std::string UpdatesModel::getReleaseNotesUrl() const {
-    return updateProperties_.getProperty(RELEASE_NOTES_URL_KEY, "");
+    return answer_.getReleaseNotesUrl();
 }
 
 std::string UpdatesModel::getResponseText() const {
-    return updateProperties_.getProperty(RESPONSE_TEXT_KEY, "");
+    return answer_.getResponseText();
 }
 
 bool UpdatesModel::getUpdateAvailable() const {
-    return updateProperties_.getProperty(UPDATE_AVAILABLE_KEY, "false") == "true";
+    return answer_.getUpdateAvailable();
 }
 
 void UpdatesModel::requestUpdateDetails() {
@@ -78,9 +76,10 @@ void UpdatesModel::requestUpdateDetails() {
     const lib::util::FormFields fields{{"product_name", context.getApplicationName()},
                                        {"version_label", context.getVersionLabel()}};
     try {
-        updateProperties_ = lib::util::HttpPostHelper::httpPostPrequest(getUpdatesUrl(), fields);
+        answer_ =
+            UpdateAnswer(lib::util::HttpPostHelper::httpPostPrequest(getUpdatesUrl(), fields));
         LOG4CPLUS_DEBUG(logger(), "requestUpdateDetails: updateProperties["
-                                      << tableText(updateProperties_) << "]");
+                                      << tableText(answer_.properties()) << "]");
     } catch (const lib::util::IoError& error) {
         failed(error);
     } catch (const lib::util::IllegalArgumentError& error) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/util/Properties.h"
 #include "model/MaravaneModelInterface.h"
+#include "model/updates/UpdateAnswer.h"
 #include "model/updates/UpdatesModelInterface.h"
 
 namespace dunmerrow::maravane::model::updates {
@@ -16,11 +16,11 @@ namespace dunmerrow::maravane::model::updates {
 // empty answer, which counts as an error. UI thread.
 class UpdatesModel final : public UpdatesModelInterface {
 public:
-    static constexpr std::string_view CURRENT_VERSION_KEY = "currentVersion";
-    static constexpr std::string_view ERROR_TEXT_KEY = "errorText";
-    static constexpr std::string_view RELEASE_NOTES_URL_KEY = "releaseNotesURL";
-    static constexpr std::string_view RESPONSE_TEXT_KEY = "responseText";
-    static constexpr std::string_view UPDATE_AVAILABLE_KEY = "updateAvailable";
+    static constexpr std::string_view CURRENT_VERSION_KEY = UpdateAnswer::CURRENT_VERSION_KEY;
+    static constexpr std::string_view ERROR_TEXT_KEY = UpdateAnswer::ERROR_TEXT_KEY;
+    static constexpr std::string_view RELEASE_NOTES_URL_KEY = UpdateAnswer::RELEASE_NOTES_URL_KEY;
+    static constexpr std::string_view RESPONSE_TEXT_KEY = UpdateAnswer::RESPONSE_TEXT_KEY;
+    static constexpr std::string_view UPDATE_AVAILABLE_KEY = UpdateAnswer::UPDATE_AVAILABLE_KEY;
 
     // The model must outlive this object.
     explicit UpdatesModel(const MaravaneModelInterface& model);
@@ -42,7 +42,7 @@ private:
     // Forgets any answer and logs the error.
     void failed(const std::exception& error);
 
-    lib::util::Properties updateProperties_;
+    UpdateAnswer answer_;
     const MaravaneModelInterface& model_;
 };
 
