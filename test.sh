@@ -35,14 +35,20 @@ cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build/thread -j "$jobs"
 ctest_run build/thread -j "$jobs" -L 'core|engine|native'
 
-if command -v clang++ >/dev/null; then
+# The fuzz targets need clang with its libFuzzer runtime; a machine without them skips them.
+fuzzer_probe() {
+    command -v clang++ >/dev/null &&
+        echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
+        clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null
+}
+if fuzzer_probe; then
     echo "== fuzz targets (20 s each)"
     CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DMARAVANE_FUZZ=ON -DMARAVANE_GUI=OFF -DMARAVANE_BENCH=OFF >/dev/null
     cmake --build build/fuzz -j "$jobs" --target fuzz
     tools/fuzz-smoke.sh build/fuzz 20
 else
-    echo "== fuzz targets skipped: no clang++"
+    echo "== fuzz targets skipped: no clang++ with libFuzzer"
 fi
 
 echo "== all tests passed"
