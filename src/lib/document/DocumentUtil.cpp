@@ -15,6 +15,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/DTD/DTDGrammar.hpp>
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +23,7 @@
 
 #include "lib/document/OfflineEntityResolver.h"
 #include "lib/document/XercesPlatform.h"
+#include "lib/document/XhtmlEntities.h"
 #include "lib/document/XmlErrorHandler.h"
 #include "lib/document/XmlParseError.h"
 #include "lib/util/IllegalArgumentError.h"
@@ -69,7 +71,8 @@ constexpr XMLSize_t MAX_ENTITY_EXPANSION = 1000000;
 constexpr std::size_t MAX_ELEMENT_DEPTH = 1000;
 
 // Counts the text each entity reference expands to and refuses the document past the cap.
-// Refuses elements nested deeper than MAX_ELEMENT_DEPTH.
+// Refuses elements nested deeper than MAX_ELEMENT_DEPTH. Declares XHTML's character entities
+// for pages of the XHTML types and refuses references to undeclared entities.
 class ExpansionCappedParser : public xercesc::XercesDOMParser {
 public:
     void startEntityReference(const xercesc::XMLEntityDecl& entity) override {
@@ -103,7 +106,44 @@ public:
         xercesc::XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
     }
 
+    void doctypeDecl(const xercesc::DTDElementDecl& root, const XMLCh* const publicId,
+                     const XMLCh* const systemId, const bool hasIntSubset,
+                     const bool hasExtSubset) override {
+        xercesc::XercesDOMParser::doctypeDecl(root, publicId, systemId, hasIntSubset, hasExtSubset);
+        xhtml = publicId != nullptr && XhtmlEntities::isXhtmlPublicId(publicId);
+        if (!hasIntSubset) {
+            endDoctype();
+        }
+    }
+
+    void endIntSubset() override {
+        xercesc::XercesDOMParser::endIntSubset();
+        endDoctype();
+    }
+
 private:
+    // The external subset is never read. For the XHTML types their character entities stand
+    // in for it, after what the internal subset declares. Any other entity the subset would
+    // declare stays undeclared, and a reference to it is an error as in a document without a
+    // type (Xerces would drop its text without a word unless it validates).
+    void endDoctype() {
+        if (xhtml) {
+            auto* grammar =
+                static_cast<xercesc::DTDGrammar*>(getGrammar(xercesc::XMLUni::fgDTDEntityString));
+            for (const XhtmlEntities::Entity& entity : XhtmlEntities::entities()) {
+                // The names are literals, so their text ends in a null character.
+                const XMLCh* name = entity.name.data();
+                if (grammar->getEntityDecl(name) == nullptr) {
+                    const XMLCh value[] = {entity.character, 0};
+                    grammar->putEntityDecl(new (getMemoryManager()) xercesc::DTDEntityDecl(
+                        name, value, false, getMemoryManager()));
+                }
+            }
+        }
+        getScanner()->setHasNoDTD(true);
+    }
+
+    bool xhtml = false;
     XMLSize_t expanded = 0;
     std::size_t depth = 0;
 };

@@ -23,14 +23,16 @@ struct XercesReleaser {
 using DocumentPtr = std::unique_ptr<xercesc::DOMDocument, XercesReleaser>;
 
 // Reading an XML file into a DOM document, adding an element with attributes, and writing a
-// document back to a file. Parsing never loads external DTDs or external entities.
+// document back to a file. Parsing never reads external DTDs or external entities: the XHTML
+// document types stand for their character entity sets, held in memory.
 class DocumentUtil {
 public:
     DocumentUtil() = delete;
 
     // The document of a well-formed XML file (no validation, entity references expanded).
     // IoError when the file cannot be read; XmlParseError, naming the file and line, when it is
-    // not well-formed, references an entity that is not declared (outside a DTD), or its entity
+    // not well-formed, references an entity that is not declared (by the document or, for an
+    // XHTML document type, by XHTML's character entity sets), or its entity
     // references expand to more than a million characters, or elements are nested more than 1000
     // deep.
     static DocumentPtr parseFileToDoc(const std::filesystem::path& file);

@@ -187,6 +187,42 @@ TEST_F(DocumentUtilTest, ParsesOfflineWithoutExpandingExternalEntities) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+// Pages of the XHTML document types read XHTML's character entities, in text and attributes,
+// without the DTD being fetched; the written page keeps its document type and the characters.
+TEST_F(DocumentUtilTest, ReadsXhtmlCharacterEntitiesOffline) {
+    test::LocalHttpServer server;
+    server.respond(200, "<!ENTITY eacute \"FROM-THE-NETWORK\">");
+    for (const char* publicId :
+         {"-//W3C//DTD XHTML 1.0 Strict//EN", "-//W3C//DTD XHTML 1.0 Transitional//EN",
+          "-//W3C//DTD XHTML 1.0 Frameset//EN", "-//W3C//DTD XHTML 1.1//EN"}) {
+        SCOPED_TRACE(publicId);
+        const std::string doctype = std::string("<!DOCTYPE html PUBLIC \"") + publicId + "\" \"" +
+                                    server.url("/xhtml1.dtd") + "\">";
+        DocumentPtr document = parse(doctype +
+                                     "\n<html><p title=\"&copy;&nbsp;2026\">Caf&eacute; &euro;"
+                                     "&hellip;&OElig;&amp;&apos;</p></html>");
+        const xercesc::DOMElement* p =
+            static_cast<const xercesc::DOMElement*>(document->getElementsByTagName(u"p")->item(0));
+        EXPECT_EQ(text(p), "Caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\xA6\xC5\x92&'");
+        EXPECT_EQ(XercesPlatform::toUtf8(p->getAttribute(u"title")),
+                  "\xC2\xA9\xC2\xA0"
+                  "2026");
+        EXPECT_EQ(written(document.get()),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
+                      "\n<html><p title=\"\xC2\xA9\xC2\xA0"
+                      "2026\">Caf\xC3\xA9 "
+                      "\xE2\x82\xAC\xE2\x80\xA6\xC5\x92&amp;'</p></html>\n");
+    }
+    EXPECT_TRUE(server.requests().empty());
+
+    // The page's own declarations come first.
+    DocumentPtr own = parse(
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" \"x.dtd\" [\n"
+        "  <!ENTITY copy \"(c)\"> <!ENTITY name \"Maravane\">\n]>\n"
+        "<html>&copy; &name; Caf&eacute;</html>");
+    EXPECT_EQ(text(own->getDocumentElement()), "(c) Maravane Caf\xC3\xA9");
+}
+
 // A page that would grow without bound is refused, naming the file and line: entity
 // references expanding to more than the cap, directly or through nested entities.
 TEST_F(DocumentUtilTest, RefusesUndeclaredEntitiesAndRunawayExpansion) {
@@ -206,6 +242,16 @@ TEST_F(DocumentUtilTest, RefusesUndeclaredEntitiesAndRunawayExpansion) {
     };
     const std::vector<Case> cases = {
         {"entity without a document type", "<html>&copy;</html>", {":1:", "copy"}},
+        {"entity that no XHTML set holds",
+         "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" \"xhtml1-strict.dtd\">\n"
+         "<html>\n<p>Caf&eacute;&bogus;</p></html>",
+         {":3:", "bogus"}},
+        {"XHTML entity under a document type that is not read",
+         "<!DOCTYPE html SYSTEM \"page.dtd\">\n<html>&eacute;</html>",
+         {":2:", "eacute"}},
+        {"entity missing from the internal subset",
+         "<!DOCTYPE p [<!ENTITY a \"A\">]>\n<p title=\"&b;\">&a;</p>",
+         {":2:", "'b'"}},
         {"one long entity referenced many times",
          "<!DOCTYPE p [" + big + "]>\n<p>" + thousandRefs + "</p>",
          {":2:", "expand to more than 1000000 characters"}},

@@ -194,6 +194,13 @@ TEST(XmlProcDriverTest, FailuresEndTheRunWithStatusOne) {
          "IllegalArgumentError: Anchor name[X] already exists in file[a.html] duplicate found "
          "in [b.html]",
          {"a.html"}},
+        {"entity that the page's document type does not declare",
+         {{"p.html",
+           "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" \"x.dtd\">\n"
+           "<html><h1>Caf&eacute;&bogus;</h1></html>"}},
+         {IN, OUT},
+         "p.html:2:29: entity 'bogus' not found",
+         {}},
         {"page not well-formed",
          {{"a.html", "<html><h1>A</h1></html>"}, {"b.html", "<html><p></html>"}},
          {IN, OUT},
