@@ -225,8 +225,6 @@ TEST_F(WidgetHelperTest, TitleAndPack) {
 TEST_F(WidgetHelperTest, MessageBoxesTakeTitleAndMessageFromTheirEntries) {
     QWidget owner;
     owner.show();
-    owner.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
 
     struct Case {
         void (*open)(const std::string&);
@@ -237,6 +235,10 @@ TEST_F(WidgetHelperTest, MessageBoxesTakeTitleAndMessageFromTheirEntries) {
          {Case{&MessageDialogHelper::openWarning, "Warning", QMessageBox::Warning},
           Case{&MessageDialogHelper::openInformation, "Information", QMessageBox::Information}}) {
         SCOPED_TRACE(c.title);
+        // The box opens over the active window; after a box closes the window manager hands the
+        // focus back in its own time.
+        owner.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
         QString text;
         QWidget* parent = nullptr;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
